@@ -1,0 +1,66 @@
+#include "Befehlszeile.h"
+
+#include "Konvertierung.h"
+
+namespace wexa::befehlszeile {
+
+bool hilfe(const QString& zeile) {
+    return zeile.contains(QLatin1String("-?")) || zeile.contains(QLatin1String("/?"));
+}
+
+QString hilfeText() {
+    const QString drei = QStringLiteral("\t\t\t");
+    const QString eins = QStringLiteral("\t");
+    return QStringLiteral("Parameter für Wexa.exe:\r\r") + QStringLiteral("-?") + drei +
+           QStringLiteral("Zeigt diese Meldung an.\r") + QStringLiteral("-noQuote") + drei +
+           QStringLiteral("Underdrückt die DailyQuotes, z.B. nach Updates.\r") + QStringLiteral("-update") + drei +
+           QStringLiteral("Update wurde gestartet.\r") + QStringLiteral("-Delay=[ms]") + drei +
+           QStringLiteral("Zeit in ms, Wartezeit beim Wexastart 0-30000ms. (Für Autostart)\r") +
+           QStringLiteral("-StartDatum=[Datum]") + eins + QStringLiteral("Ändert das Startdatum von Wexa.\r") +
+           QStringLiteral("-StartZeit=[Zeit (in ms)]") + eins + QStringLiteral("Ändert die Startzeit von Wexa.");
+}
+
+bool ohneStartzeilen(const QString& zeile) { return zeile.toLower().contains(QLatin1String("-noquote")); }
+bool ohneQuote(const QString& zeile) { return zeile.contains(QLatin1String("-noQuote")); }
+bool istUpdater(const QString& zeile) { return zeile.contains(QLatin1String("-update")); }
+
+int verzögerung(const QString& zeile) {
+    const QString klein = zeile.toLower();
+    const qsizetype pos = klein.indexOf(QLatin1String("delay="));
+    if (pos < 0)
+        return 0;
+    double ms = 0;
+    try {
+        ms = Val(QStringView(zeile).mid(pos + 6));
+    } catch (const LaufzeitFehler&) {
+        return 0;
+    }
+    return (ms > 100 && ms < 30000) ? static_cast<int>(ms) : 0;
+}
+
+namespace {
+// The text after the first "=" behind `marke`, up to the next space.
+QString wertNach(const QString& gross, const QString& original, const QString& marke) {
+    const qsizetype pos = gross.indexOf(marke);
+    const qsizetype gleich = gross.indexOf(QLatin1Char('='), pos);
+    const qsizetype ende = gross.indexOf(QLatin1Char(' '), gleich + 1);
+    return original.mid(gleich + 1, ende - gleich - 1);
+}
+} // namespace
+
+std::optional<Startwerte> startwerte(const QString& zeile, const QLocale& gebietsschema) {
+    const QString mitLeer = zeile + QLatin1Char(' ');
+    const QString gross = mitLeer.toUpper();
+    if (!gross.contains(QLatin1String("-STARTDATUM=")) || !gross.contains(QLatin1String("-STARTZEIT=")))
+        return std::nullopt;
+    Startwerte w;
+    w.datum = wertNach(gross, mitLeer, QStringLiteral("-STARTDATUM="));
+    try {
+        w.zeit = CSng(CDbl(wertNach(gross, mitLeer, QStringLiteral("-STARTZEIT=")), gebietsschema));
+    } catch (const LaufzeitFehler&) {
+        return std::nullopt;
+    }
+    return w;
+}
+
+} // namespace wexa::befehlszeile

@@ -1,0 +1,44 @@
+#include "Programm.h"
+
+#include <QCoreApplication>
+
+#ifndef WEXA_VERSION_MAJOR
+#error "the build defines the version record"
+#endif
+
+namespace wexa {
+
+int Version::major() { return WEXA_VERSION_MAJOR; }
+int Version::minor() { return WEXA_VERSION_MINOR; }
+int Version::revision() { return WEXA_VERSION_REVISION; }
+QString Version::text() { return QStringLiteral("%1.%2.%3").arg(major()).arg(minor()).arg(revision()); }
+
+Programm::Programm(plattform::Plattform p, const QString& ordner)
+    : plattform(p), gebietsschema(p.system.Gebietsschema()), programmordner(ordner),
+      protokoll(ordner + QStringLiteral("/WexaLogger.txt"), p.uhr, p.system.Gebietsschema()) {}
+
+void Programm::DoEvents() const {
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Measured on the tick count rather than the time of day, so a wait that
+// spans midnight ends on time.
+void Programm::Warten(qint32 ms) const {
+    auto& uhr = plattform.uhr;
+    const qint64 anfang = uhr.GetTickCount();
+    while (uhr.GetTickCount() - anfang <= ms) {
+        DoEvents();
+        uhr.Sleep(10);
+        DoEvents();
+    }
+}
+
+QString großschreiben(const QString& text) {
+    QString s = text;
+    for (QChar& c : s)
+        c = c.toUpper();
+    return s;
+}
+
+} // namespace wexa

@@ -1,0 +1,142 @@
+#pragma once
+#include "Ereignisprotokoll.h"
+#include "Konvertierung.h"
+#include "Zeitgeber.h"
+#include "platform/Plattform.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace wexa {
+
+// Version record of this build.
+struct Version {
+    static int major();
+    static int minor();
+    static int revision();
+    static QString text(); // "1.0.1"
+};
+
+// Values fixed when the program starts.
+struct Startzustand {
+    float startzeit = 0;     // seconds since midnight, may come from the command line
+    QString startdatumText;  // may come from the command line
+    QDateTime startMoment;
+    QString startzeitText;   // H:mm:ss
+    int startStunde = 0;
+    QString startMinuten, startSekunden;
+    QDateTime formGeladen;   // when the main form was loaded
+};
+
+// Settings and long-term counters (see Einstellungen.cpp for keys and defaults).
+struct Einstellungen {
+    float leistung = 250;
+    float preis = 20;
+    Währung kwhGesamt;
+    double stdGesamt = 0;
+    qint16 minGesamt = 0;
+    qint16 weckStd = 0, weckMin = 0;
+    // The alarm window's text boxes.
+    QString weckStdBox, weckMinBox;
+    QString weckTitel = QStringLiteral("PAUSE!!");
+    QString weckMeldung = QStringLiteral("Guck mal auf die Uhr!");
+    qint16 quoteNr = 0;
+    quint8 zuneigung = 5;
+    qint16 datenport = 888;
+    qint32 cdHintergrund = 65535, cdSchrift = 65280, cdSchatten = 32768;
+    QString cdPosition;
+    QString umrechner = QStringLiteral("0,5,0");
+    bool fernbedienungAn = false;
+    QString fernbedienungCodes, fernbedienungCustomPfad, fernbedienungCustomTaste;
+    float mpTopPunkte = 0;
+    QString mpTopPunkteHalter;
+    qint16 mpPaddelSpeed = 4, mpBallSpeed = 3, mpBallGröße = 7;
+    float mpTopPunkteVomBenutzer = 0;
+    bool cpuLastAn = false; // the load meter window is switched on
+};
+
+// Check marks, enabled states and captions of the tray menu items that hold
+// settings. The menu reflects these; design-time states as initial values.
+struct Menüzustand {
+    bool WeckDeaktivieren = true;
+    bool WeckEinstell = false;
+    bool VorQMT = false;
+    bool IntelliWexa = false;
+    bool MultiKopieren = false;
+    bool AlleMenüpunkte = true;
+    bool Autostart = false;
+    bool QuoteAn = false;
+    bool WexaTaskman = true;
+    bool MeldungenAnz = true;
+    bool LPT_an = false;
+    bool mnAnimiertesIcon = false;
+    bool ResSparen = true;
+    bool LetzteTasten = true;
+    bool UpdateMeldungAnzAktiv = true;
+    QString BenutzersteuerungAnz = QStringLiteral("Benutzersteuerung");
+    QString User = QStringLiteral("Aktuellen Benutzer (unbek.)  abmelden");
+    QString mnInternetVerbindung = QStringLiteral("Internetverbindung: unbek.");
+    QString formTitel; // caption of the main form
+};
+
+// Program-wide state of one running instance. Handed to every form and
+// logic object; nothing of it is global, so tests stay isolated.
+class Programm {
+public:
+    Programm(plattform::Plattform plattform, const QString& programmordner);
+
+    plattform::Plattform plattform;
+    QLocale gebietsschema;
+    QString programmordner;
+    Ereignisprotokoll protokoll;
+
+    // Set while start-up or shut-down runs: periodic handlers return at once.
+    bool beschäftigt = true;
+
+    Startzustand start;
+    Einstellungen einstellungen;
+    Menüzustand menü;
+
+    QString windowsBenutzer;
+    QString aktuellerBenutzer;
+    QString hauptPfad;
+    bool meldungenAn = true;
+    bool updateMeldungAn = true;
+    QString quoteZeile;           // raw QUOTEAN line seen by the update check
+    QString neuInDieserAusgabe;   // release notes
+    QString befehlszeile;
+
+    qint64 tastenDiesenLauf = 0;
+    qint32 benutzungenHeute = 0;
+    float cpuDurchschnitt = 0;
+    bool countdownLäuft = false;
+    QString chatbotProtokoll;     // pending chatbot transcript, appended on the next save
+    bool intelliWexaVomStart = false;
+
+    Intervalltabelle intervalle{};
+    quint32 updateVersuche = 0;
+
+    // Paths of the program's files.
+    QString wexaIni() const { return programmordner + QStringLiteral("/Wexa.ini"); }
+    QString letzterIni() const { return programmordner + QStringLiteral("/Letzter.ini"); }
+    QString geloggtOrdner() const { return hauptPfad + QStringLiteral("/Geloggt"); }
+    QString benutzerIni(const QString& benutzer) const { return geloggtOrdner() + QLatin1Char('/') + benutzer + QStringLiteral(".ini"); }
+    bool istStandardbenutzer() const { return aktuellerBenutzer == plattform.system.ComputerName(); }
+
+    // Current date and time text in the log's formats.
+    QString datum() const { return protokoll.datum(); }
+    QString zeit() const { return protokoll.zeit(); }
+
+    void FehlerLog(qint32 nummer, const QString& beschreibung, const QString& kontext) const {
+        protokoll.FehlerLog(nummer, beschreibung, kontext);
+    }
+    // Lets pending window events run.
+    void DoEvents() const;
+    // Waits while keeping the interface alive (see Warten in Programm.cpp).
+    void Warten(qint32 ms) const;
+};
+
+// Upper-cases character by character, so "ß" stays "ß" as in stored keys.
+QString großschreiben(const QString& text);
+
+} // namespace wexa

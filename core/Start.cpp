@@ -1,0 +1,404 @@
+#include "Start.h"
+
+#include "Befehlszeile.h"
+#include "Formate.h"
+#include "Hauptform.h"
+#include "Programm.h"
+#include "Textdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace wexa {
+
+using namespace plattform;
+
+QString begrüßung(float t) {
+    if (t >= 14400 && t <= 39600)
+        return QStringLiteral("Guten Morgen");
+    if (t > 39600 && t <= 50400)
+        return QStringLiteral("Mahlzeit");
+    if (t > 50400 && t <= 61200)
+        return QStringLiteral("Guten Tag");
+    if (t > 61200 && t <= 79200)
+        return QStringLiteral("Guten Abend");
+    return QStringLiteral("Gute Nacht");
+}
+
+Startablauf::Startablauf(Programm& programm, Hauptform& form, Ladeanzeige& lade, Starthaken haken)
+    : m_p(programm), m_f(form), m_lade(lade), m_haken(std::move(haken)), m_speicher(programm, form) {}
+
+void Startablauf::ladeText(const QString& text) { m_lade.setLadeText(text); }
+
+namespace {
+
+// The first line of a settings file whose upper-cased text contains `marke`.
+QString ersteZeileMit(const QString& pfad, const QString& marke) {
+    QString gefunden;
+    textdatei::jedeZeile(pfad, [&](const QString& zeile) {
+        if (großschreiben(zeile).contains(marke)) {
+            gefunden = zeile;
+            return false;
+        }
+        return true;
+    });
+    return gefunden;
+}
+
+} // namespace
+
+// Returns false when the start must end because the stored main path is unusable.
+bool Startablauf::hauptpfadErmitteln() {
+    const QString ini = m_p.wexaIni();
+    if (!QFile::exists(ini)) {
+        m_p.hauptPfad = m_p.programmordner;
+        return true;
+    }
+    const QString zeile = ersteZeileMit(ini, QStringLiteral("HAUPTPFAD="));
+    if (zeile.isNull())
+        return true; // stays empty: the program folder is taken below
+    QString wert = zeile.mid(zeile.indexOf(QLatin1Char('=')) + 1).trimmed();
+    if (wert.size() > 1 && (wert.endsWith(QLatin1Char('/')) || wert.endsWith(QLatin1Char('\\'))))
+        wert.chop(1);
+    // On this system a usable main path is an absolute folder.
+    if (!wert.startsWith(QLatin1Char('/'))) {
+        m_p.plattform.dialoge.MsgBox(
+            QStringLiteral("Falscher Updateparameter, bitte folgendermaßen angeben: (Beispiel)\r"
+                           "-update K:\\Alle\\KALVEK\\Wexa [ohne abschließenden Backslash]\rAngegeben: ") +
+                m_p.befehlszeile + QStringLiteral("; ") + wert,
+            vbCritical, QStringLiteral("Fatal Error"));
+        return false;
+    }
+    m_p.hauptPfad = wert;
+    return true;
+}
+
+bool Startablauf::Main() {
+    auto& uhr = m_p.plattform.uhr;
+    auto& system = m_p.plattform.system;
+    auto& dialoge = m_p.plattform.dialoge;
+    const QString& zeile = m_p.befehlszeile;
+
+    // A1
+    m_p.beschäftigt = true;
+    m_p.start.startzeit = uhr.Timer();
+    m_p.start.startMoment = uhr.Now();
+    m_p.start.startdatumText = kurzesDatum(m_p.start.startMoment.date(), m_p.gebietsschema);
+
+    // A2
+    if (befehlszeile::hilfe(zeile)) {
+        dialoge.MsgBox(befehlszeile::hilfeText(), vbInformation, QStringLiteral("Hilfe-Kontext von Wexa (Wexa.exe -?)"));
+        return false;
+    }
+
+    // A4
+    m_p.einstellungen.datenport = 888;
+
+    // A5
+    if (system.PrevInstance()) {
+        const int antwort = dialoge.MsgBox(QStringLiteral("Wexa ist bereits geöffnet!\r(Pfad: ") + m_p.programmordner +
+                                               QStringLiteral(")\rSoll trotzdem eine weitere Instanz gestartet werden?"),
+                                           vbYesNo | vbMsgBoxSetForeground, QStringLiteral("Unerwünschter Benutzereingriff"));
+        if (antwort != vbYes) {
+            if (const Fensterkennung f = m_p.plattform.fenster.FindWindow(QStringLiteral("Wexa")))
+                m_p.plattform.fenster.SetForegroundWindow(f);
+            return false;
+        }
+    }
+
+    // A6
+    if (const int ms = befehlszeile::verzögerung(zeile); ms > 0) {
+        m_p.DoEvents();
+        uhr.Sleep(ms);
+    }
+
+    // A7
+    m_p.windowsBenutzer = system.GetUserName();
+    if (m_p.windowsBenutzer.isEmpty())
+        m_p.windowsBenutzer = QStringLiteral("Nobody");
+
+    // A8 – A12
+    const bool istBeta = system.Programmname().toLower() == QLatin1String("wexabeta");
+    if (!istBeta && !befehlszeile::ohneStartzeilen(zeile)) {
+        m_p.protokoll.schreiben({Ereignisprotokoll::trennlinie(), m_p.protokoll.gestartet(m_p.windowsBenutzer)});
+        if (!hauptpfadErmitteln())
+            return false;
+        if (m_p.hauptPfad.isEmpty())
+            m_p.hauptPfad = m_p.programmordner;
+        if (m_p.programmordner != m_p.hauptPfad && m_haken.DateiUpdate)
+            m_haken.DateiUpdate();
+    }
+    if (m_p.hauptPfad.isEmpty())
+        m_p.hauptPfad = m_p.programmordner;
+
+    // A13
+    m_p.beschäftigt = true;
+    m_p.meldungenAn = true;
+    m_p.updateMeldungAn = true;
+
+    // A14
+    m_lade.setVersion(QStringLiteral("Wexa %1.%2  Rev. %3").arg(Version::major()).arg(Version::minor()).arg(Version::revision()));
+    m_lade.setLadeText(QStringLiteral("ist am laden..."));
+    m_lade.zeigen();
+    m_p.DoEvents();
+    m_p.einstellungen.quoteNr = 1;
+
+    // A15
+    textdatei::anhängen(m_p.wexaIni(), {QString(), QStringLiteral("Geöffnet am ") + m_p.datum() +
+                                                       QStringLiteral(" um ") + m_p.zeit()});
+
+    // A16: the version check also captures the raw quote line.
+    if (m_haken.updatePrüfen) {
+        if (m_haken.updatePrüfen())
+            return false;
+    } else {
+        m_p.quoteZeile = ersteZeileMit(m_p.wexaIni(), QStringLiteral("QUOTEAN"));
+    }
+
+    // A17
+    if (istBeta) {
+        dialoge.MsgBox(QStringLiteral("Update fehlgeschlagen, Wexa bitte neu starten.\rDie aktualisierte Wexa.exe "
+                                      "wurde vermutlich nicht gestartet."),
+                       vbExclamation, QStringLiteral("Programmschwäche"));
+        return false;
+    }
+
+    // A18
+    m_p.DoEvents();
+    if (const auto werte = befehlszeile::startwerte(zeile, m_p.gebietsschema)) {
+        m_p.start.startdatumText = werte->datum;
+        m_p.start.startzeit = werte->zeit;
+    }
+
+    // A19
+    if (m_haken.cpuStapelgröße)
+        m_haken.cpuStapelgröße(10);
+
+    // A20
+    const QString quote = m_p.quoteZeile.mid(9);
+    if (istFalschWort(quote) || befehlszeile::ohneQuote(zeile) || !m_haken.quoteFenster)
+        Form_Load();
+    else
+        m_haken.quoteFenster([this] { Form_Load(); });
+
+    // A21
+    m_p.DoEvents();
+    m_p.neuInDieserAusgabe =
+        QStringLiteral("\r- Wexa feiert Nichtgeburtstag!\r\r- Countdown lässt sich nach Ablauf einfach neu starten (für "
+                       "wiederholende Ereignisse)\r- Wexa berücksichtigt nun den Standby- und Ruhezustand von Windows\r"
+                       "- diverse Änderungen, wie immer");
+
+    // A22
+    if (m_haken.updateAufräumen)
+        m_haken.updateAufräumen();
+    m_lade.entladen();
+    return true;
+}
+
+void Startablauf::Form_Load() {
+    auto& s = m_p.start;
+    // B1
+    const float t = s.startzeit;
+    s.startStunde = static_cast<int>(std::floor(t / 3600.0f));
+    const float rest = t - static_cast<float>(s.startStunde) * 3600.0f;
+    const int minuten = static_cast<int>(std::floor(rest / 60.0f));
+    const int sekunden = static_cast<int>(std::floor(rest - static_cast<float>(minuten) * 60.0f));
+    s.startMinuten = QString::number(minuten);
+    s.startSekunden = QString::number(sekunden);
+    s.startzeitText = QStringLiteral("%1:%2:%3")
+                          .arg(s.startStunde)
+                          .arg(minuten, 2, 10, QLatin1Char('0'))
+                          .arg(sekunden, 2, 10, QLatin1Char('0'));
+
+    // B2
+    s.formGeladen = m_p.plattform.uhr.Now();
+    m_p.intervalle[Timer1Platz] = 500;
+    m_p.intervalle[Timer2Platz] = 60000;
+    m_p.intervalle[Timer4Platz] = 100;
+    m_p.intervalle[Timer5Platz] = 10000;
+
+    // B3
+    m_f.trayIconErstellen();
+    m_f.IconFarbe(QStringLiteral("Rot"));
+
+    // B4
+    auto& e = m_p.einstellungen;
+    e.leistung = 250;
+    e.preis = 20;
+    e.cdHintergrund = 65535;
+    e.cdSchrift = 65280;
+    e.cdSchatten = 32768;
+    e.umrechner = QStringLiteral("0,5,0");
+    e.zuneigung = 5;
+
+    // B5, B6
+    ladeText(QStringLiteral("<Autostart?>"));
+    m_p.DoEvents();
+    m_f.autostartPrüfen();
+    ladeText(QStringLiteral("<Letzter.ini>"));
+    m_f.benutzerErmitteln();
+
+    // B7 – B10
+    ladeText(QStringLiteral("<Wexa.ini>"));
+    if (m_speicher.laden()) {
+        try {
+            if (m_p.aktuellerBenutzer.isEmpty())
+                m_p.aktuellerBenutzer = m_p.plattform.system.ComputerName();
+            m_f.toolTipAktualisieren();
+            m_p.menü.BenutzersteuerungAnz = QStringLiteral("Benutzer '") + m_p.aktuellerBenutzer + QStringLiteral("' wechseln");
+            textdatei::anhängen(m_p.wexaIni(), {QStringLiteral("Ausgewertet um ") + m_p.zeit()});
+        } catch (const LaufzeitFehler&) {
+            // handled like the later steps below
+        }
+    }
+    if (m_p.aktuellerBenutzer.isEmpty())
+        m_p.aktuellerBenutzer = m_p.plattform.system.ComputerName();
+    formLoadRest();
+}
+
+// B11 – B20. A failing step is recorded and offered to the user once, and the
+// sequence starts again at the synchronisation; a second failure skips the step.
+void Startablauf::formLoadRest() {
+    const std::vector<std::function<void()>> schritte = {
+        [this] {
+            ladeText(QStringLiteral("Synchronize"));
+            m_f.timerAnhalten();
+            UhrSynchronisieren();
+            m_f.timerStarten();
+        },
+        [this] {
+            m_p.menü.User = QStringLiteral("Aktuellen Windows-Benutzer (") + m_p.windowsBenutzer +
+                            QStringLiteral(") abmelden");
+        },
+        [this] {
+            m_f.MeldungAnzeigen(begrüßung(m_p.plattform.uhr.Timer()), m_p.aktuellerBenutzer + QLatin1Char('!'), 2000);
+        },
+        [this] {
+            if (!m_p.istStandardbenutzer()) {
+                ladeText(QLatin1Char('<') + m_p.aktuellerBenutzer + QStringLiteral(".ini>"));
+                m_speicher.BenutzerEinstellungenLaden();
+            }
+        },
+        [this] {
+            ladeText(QStringLiteral("<Internet?>"));
+            const QString art = m_f.Verbindungsart();
+            m_p.menü.mnInternetVerbindung = art.isEmpty() ? QStringLiteral("Keine Verbindung zum Internet!")
+                                                          : QStringLiteral("Internetverbindung über ") + art;
+        },
+        [this] {
+            m_p.tastenDiesenLauf = 0;
+            m_p.benutzungenHeute = 1;
+        },
+        [this] {
+            ladeText(QStringLiteral("<Initialize>"));
+            m_f.befehlstabelleFüllen();
+        },
+        [this] {
+            m_p.DoEvents();
+            m_p.DoEvents();
+            if (m_p.menü.IntelliWexa) {
+                m_p.intelliWexaVomStart = true;
+                m_f.IntelliWexa_Click();
+                m_p.intelliWexaVomStart = false;
+            }
+        },
+        [this] {
+            if (m_p.einstellungen.fernbedienungAn)
+                m_f.fernbedienungLaden(true);
+        },
+        [this] {
+            m_f.IconFarbe(QStringLiteral("Blau"));
+            m_p.beschäftigt = false;
+            m_f.Timer5_Timer();
+        },
+    };
+    for (std::size_t i = 0; i < schritte.size(); ++i) {
+        try {
+            schritte[i]();
+        } catch (const LaufzeitFehler& fehler) {
+            if (m_iniFehler2Behandelt) {
+                m_p.FehlerLog(fehler.nummer(), fehler.beschreibung(), QStringLiteral("IniFehler2"));
+                continue;
+            }
+            m_iniFehler2Behandelt = true;
+            textdatei::anhängen(m_p.wexaIni(), {QStringLiteral("Fehler beim laden um ") + m_p.zeit()});
+            m_p.FehlerLog(fehler.nummer(), fehler.beschreibung(), QStringLiteral("IniFehler2"));
+            if (m_p.plattform.dialoge.MsgBox(QStringLiteral("Wexa.ini enthält fehlerhafte Daten. Willste gucken?"), vbYesNo,
+                                             QStringLiteral("Fatal Error")) == vbYes)
+                m_p.plattform.starter.starteRolle(Rolle::Editor, {m_p.wexaIni()});
+            i = static_cast<std::size_t>(-1); // again from the synchronisation
+        }
+    }
+    // Whatever failed, the program must not stay busy for good.
+    m_p.beschäftigt = false;
+}
+
+void Startablauf::UhrSynchronisieren() {
+    auto& uhr = m_p.plattform.uhr;
+    const qint64 anfang = uhr.GetTickCount();
+    for (;;) {
+        const float t = uhr.Timer();
+        if (t - std::floor(t) < 0.05f)
+            return;
+        uhr.Sleep(5);
+        m_p.DoEvents();
+        if (uhr.GetTickCount() - anfang > 10000) {
+            m_p.FehlerLog(0, {}, QStringLiteral("10s TimeOut beim Synchronisieren mit der Systemuhr."));
+            return;
+        }
+    }
+}
+
+void Startablauf::Exit_Click() {
+    m_f.IconFarbe(QStringLiteral("Rot"));
+    m_f.MeldungAnzeigen(QStringLiteral("Bitte, bitte nicht"), QStringLiteral("beenden"), 2000);
+    m_p.Warten(10);
+    if (m_p.plattform.dialoge.MsgBox(QStringLiteral("Soll Wexa wirklich beendet werden?"), vbYesNo,
+                                     QStringLiteral("Exit Wexa")) == vbYes) {
+        int cancel = 0;
+        Form_QueryUnload(cancel, static_cast<int>(Schließmodus::Programmcode));
+        return;
+    }
+    m_f.MeldungAnzeigen(QStringLiteral("\r^^Danke^^"), QString(), 500);
+    m_f.IconFarbe(QStringLiteral("Blau"));
+}
+
+bool Startablauf::Form_QueryUnload(int& cancel, int modus) {
+    if (cancel == 1)
+        return false;
+    m_p.beschäftigt = true;
+    m_p.protokoll.schreiben(m_p.protokoll.beendet(m_p.tastenDiesenLauf, m_p.cpuDurchschnitt, modus));
+    m_p.DoEvents();
+    if (modus == static_cast<int>(Schließmodus::Taskmanager)) {
+        if (m_p.plattform.dialoge.MsgBox(QStringLiteral("So geht das aber eigentlich nicht!!!\rDoch lieber abbrechen?"),
+                                         vbYesNo | vbCritical,
+                                         QStringLiteral("Wexa - Rumgepfusche seitens des Benutzers!")) == vbYes) {
+            cancel = 1;
+            // It keeps running, so its timers must run again too.
+            m_p.beschäftigt = false;
+            return false;
+        }
+        m_f.laufzeitInGesamt();
+        m_speicher.WriteIni();
+        m_p.protokoll.schreiben({m_p.protokoll.unglücklichBeendet()});
+        m_p.meldungenAn = false;
+        m_p.DoEvents();
+        m_f.trayIconEntfernen();
+        m_p.Warten(300);
+        m_f.programmBeenden();
+        return true;
+    }
+    m_f.laufzeitInGesamt();
+    m_speicher.WriteIni();
+    m_p.meldungenAn = false;
+    m_p.DoEvents();
+    m_f.trayIconEntfernen();
+    m_p.DoEvents();
+    m_f.programmBeenden();
+    return true;
+}
+
+} // namespace wexa

@@ -1,0 +1,111 @@
+#include "Textdatei.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace wexa::textdatei {
+
+namespace {
+const char* const codepage = "windows-1252";
+
+bool nurAscii(const QByteArray& b) {
+    for (char c : b)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+} // namespace
+
+QByteArray kodieren(const QString& text) {
+    QStringEncoder enc(codepage);
+    if (enc.isValid()) {
+        QByteArray b = enc.encode(text);
+        if (!enc.hasError())
+            return b;
+    }
+    return text.toUtf8();
+}
+
+QString dekodieren(const QByteArray& zeile) {
+    if (nurAscii(zeile))
+        return QString::fromLatin1(zeile);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString s = utf8.decode(zeile);
+    if (!utf8.hasError())
+        return s;
+    QStringDecoder cp(codepage);
+    if (cp.isValid())
+        return cp.decode(zeile);
+    return QString::fromLatin1(zeile);
+}
+
+bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& zeile) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    while (!f.atEnd()) {
+        QByteArray b = f.readLine(maxZeilenlänge + 1);
+        if (b.isEmpty() && f.error() != QFile::NoError)
+            break;
+        const bool ganz = b.endsWith('\n');
+        if (!ganz && b.size() > maxZeilenlänge) {
+            // Skip the remainder of an over-long line.
+            char c = 0;
+            while (f.getChar(&c) && c != '\n') {
+            }
+        }
+        while (b.endsWith('\n') || b.endsWith('\r'))
+            b.chop(1);
+        if (!zeile(dekodieren(b)))
+            break;
+    }
+    return true;
+}
+
+bool anhängenRoh(const QString& pfad, const QString& text) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const QByteArray b = kodieren(text);
+    return f.write(b) == b.size() && f.flush();
+}
+
+bool anhängen(const QString& pfad, const QStringList& zeilen) {
+    QString text;
+    for (const QString& z : zeilen)
+        text += z + QLatin1String("\r\n");
+    return anhängenRoh(pfad, text);
+}
+
+bool ersetzen(const QString& pfad, const QString& text, QString* fehler) {
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (fehler)
+            *fehler = f.errorString();
+        return false;
+    }
+    const QByteArray b = kodieren(text);
+    if (f.write(b) != b.size()) {
+        if (fehler)
+            *fehler = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (fehler)
+            *fehler = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool leerAnlegen(const QString& pfad) {
+    QFile f(pfad);
+    if (f.exists())
+        return true;
+    return f.open(QIODevice::WriteOnly);
+}
+
+} // namespace wexa::textdatei

@@ -1,0 +1,40 @@
+#include "core/Programm.h"
+#include "core/Start.h"
+#include "platform/linux/LinuxPlattform.h"
+#include "shell/LadeFenster.h"
+#include "shell/Menuefeld.h"
+#include "shell/Signalbruecke.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Wexa"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // The interface is German whatever the locale: standard buttons included.
+    QTranslator qtDeutsch;
+    if (qtDeutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtDeutsch);
+
+    wexa::plattform::LinuxPlattform linux;
+    const auto plattform = linux.plattform();
+    wexa::Programm programm(plattform, plattform.system.Programmordner());
+    programm.befehlszeile = plattform.system.Befehlszeile();
+
+    wexa::shell::Menüfeld menüfeld(programm);
+    wexa::shell::LadeFenster lade;
+    wexa::Startablauf ablauf(programm, menüfeld, lade);
+    menüfeld.setStartablauf(&ablauf);
+
+    wexa::shell::Signalbruecke signale;
+    QObject::connect(&signale, &wexa::shell::Signalbruecke::beendenAngefordert, &menüfeld,
+                     [&menüfeld](int modus) { menüfeld.schließen(modus); });
+
+    if (!ablauf.Main())
+        return ablauf.exitCode();
+    return QApplication::exec();
+}

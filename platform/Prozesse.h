@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace wexa::plattform {
+
+// Roles of helper programs the user expects to open; the Linux back end
+// picks the first installed program for each role.
+enum class Rolle { Editor, Rechner, Terminal, Taskmanager, Dateimanager, Zeiteinstellung };
+
+// Starts programs detached, always with an argument list, never through a shell.
+class Programmstarter {
+public:
+    virtual ~Programmstarter() = default;
+    virtual bool Shell(const QString& programm, const QStringList& argumente) = 0;
+    virtual bool starteRolle(Rolle rolle, const QStringList& argumente) = 0;
+    // Opens a document or URL with the desktop's handler.
+    virtual bool ShellExecute(const QString& dateiOderUrl) = 0;
+};
+
+} // namespace wexa::plattform

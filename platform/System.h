@@ -1,0 +1,27 @@
+#pragma once
+#include <QLocale>
+#include <QString>
+
+namespace wexa::plattform {
+
+// Facts about the running process, its user and its machine.
+class System {
+public:
+    virtual ~System() = default;
+    // Login name of the effective user; empty when it cannot be read.
+    virtual QString GetUserName() const = 0;
+    // $COMPUTERNAME when set, else the host name.
+    virtual QString ComputerName() const = 0;
+    // Folder of the running executable, without a trailing slash.
+    virtual QString Programmordner() const = 0;
+    // File name of the running executable without its extension.
+    virtual QString Programmname() const = 0;
+    // Arguments after the program name, joined by single spaces.
+    virtual QString Befehlszeile() const = 0;
+    // The user's locale for numbers, dates and the boolean words.
+    virtual QLocale Gebietsschema() const = 0;
+    // Another instance of this program folder runs for this user.
+    virtual bool PrevInstance() = 0;
+};
+
+} // namespace wexa::plattform

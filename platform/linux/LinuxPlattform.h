@@ -1,0 +1,70 @@
+#pragma once
+#include "../Plattform.h"
+
+#include <QLockFile>
+#include <memory>
+
+namespace wexa::plattform {
+
+class LinuxUhr final : public Uhr {
+public:
+    QDateTime Now() const override;
+    qint64 GetTickCount() const override;
+    qint64 QueryPerformanceCounter() const override;
+    qint64 QueryPerformanceFrequency() const override { return 1'000'000'000; }
+    void Sleep(int ms) override;
+};
+
+// Qt message and input boxes: German button texts come from Qt's own
+// translations, which main() loads.
+class QtDialoge final : public Dialoge {
+public:
+    int MsgBox(const QString& text, int stil, const QString& titel) override;
+    QString InputBox(const QString& text, const QString& titel, const QString& vorgabe, bool verdeckt) override;
+};
+
+class LinuxStarter final : public Programmstarter {
+public:
+    bool Shell(const QString& programm, const QStringList& argumente) override;
+    bool starteRolle(Rolle rolle, const QStringList& argumente) override;
+    bool ShellExecute(const QString& dateiOderUrl) override;
+    // The candidates tried for a role, in order of preference.
+    static QStringList kandidaten(Rolle rolle);
+};
+
+// EWMH over Xlib; without an X display nothing is found.
+class X11Fenster final : public Fenster {
+public:
+    Fensterkennung FindWindow(const QString& titel) override;
+    bool SetForegroundWindow(Fensterkennung fenster) override;
+};
+
+class LinuxSystem final : public System {
+public:
+    QString GetUserName() const override;
+    QString ComputerName() const override;
+    QString Programmordner() const override;
+    QString Programmname() const override;
+    QString Befehlszeile() const override;
+    QLocale Gebietsschema() const override { return QLocale::system(); }
+    bool PrevInstance() override;
+    // Where the per-user, per-folder instance lock lives.
+    static QString sperrdatei(const QString& programmordner);
+
+private:
+    std::unique_ptr<QLockFile> m_sperre;
+};
+
+class LinuxPlattform {
+public:
+    Plattform plattform() { return {m_uhr, m_dialoge, m_starter, m_fenster, m_system}; }
+
+private:
+    LinuxUhr m_uhr;
+    QtDialoge m_dialoge;
+    LinuxStarter m_starter;
+    X11Fenster m_fenster;
+    LinuxSystem m_system;
+};
+
+} // namespace wexa::plattform

@@ -1,0 +1,128 @@
+#pragma once
+#include "../Plattform.h"
+
+#include <QList>
+#include <QMap>
+#include <deque>
+#include <functional>
+
+namespace wexa::plattform::sim {
+
+// A clock that only moves when told to, or when the program sleeps.
+class SimUhr final : public Uhr {
+public:
+    SimUhr();
+    QDateTime Now() const override { return m_jetzt; }
+    qint64 GetTickCount() const override { return m_ticks; }
+    qint64 QueryPerformanceCounter() const override { return m_ticks * 1000; }
+    qint64 QueryPerformanceFrequency() const override { return 1'000'000; }
+    void Sleep(int ms) override { vorstellen(ms); }
+
+    void setzen(const QDateTime& jetzt) { m_jetzt = jetzt; }
+    void setzeTicks(qint64 ms) { m_ticks = ms; }
+    void vorstellen(qint64 ms);
+    qint64 geschlafenMs() const { return m_geschlafen; }
+
+private:
+    QDateTime m_jetzt;
+    qint64 m_ticks = 0;
+    qint64 m_geschlafen = 0;
+};
+
+// One message or input box the test expects, with the answer to give.
+struct ErwarteteBox {
+    QString titel;
+    QString text;
+    int stil = 0;            // message boxes: buttons | icon | flags
+    int antwort = vbOK;      // message boxes
+    QString eingabe;         // input boxes
+    bool istEingabe = false; // an input box is expected
+    bool verdeckt = false;   // input boxes: must mask the text
+    bool textPrüfen = true;
+};
+
+ErwarteteBox msgBox(const QString& titel, const QString& text, int stil, int antwort);
+ErwarteteBox inputBox(const QString& titel, const QString& text, const QString& eingabe, bool verdeckt = false);
+
+// Plays the expected boxes in order. A box nobody expected, or one that
+// differs from the expectation, is recorded as a fault; the test harness
+// fails the test on any fault and on expectations left over.
+class SkriptDialoge final : public Dialoge {
+public:
+    int MsgBox(const QString& text, int stil, const QString& titel) override;
+    QString InputBox(const QString& text, const QString& titel, const QString& vorgabe, bool verdeckt) override;
+
+    void erwarte(ErwarteteBox box) { m_erwartet.push_back(std::move(box)); }
+    const QStringList& fehler() const { return m_fehler; }
+    qsizetype offen() const { return static_cast<qsizetype>(m_erwartet.size()); }
+    struct Gezeigt {
+        QString titel, text;
+        int stil;
+        bool eingabe;
+    };
+    const QList<Gezeigt>& gezeigt() const { return m_gezeigt; }
+    // Runs while a box is "open" (lets a test act during a modal wait).
+    std::function<void()> währendBox;
+
+private:
+    bool prüfe(const ErwarteteBox& erwartet, const QString& text, int stil, const QString& titel, bool eingabe);
+    std::deque<ErwarteteBox> m_erwartet;
+    QStringList m_fehler;
+    QList<Gezeigt> m_gezeigt;
+};
+
+class SimStarter final : public Programmstarter {
+public:
+    struct Start {
+        QString programm;
+        QStringList argumente;
+    };
+    bool Shell(const QString& programm, const QStringList& argumente) override;
+    bool starteRolle(Rolle rolle, const QStringList& argumente) override;
+    bool ShellExecute(const QString& dateiOderUrl) override;
+    static QString rollenName(Rolle rolle);
+
+    QList<Start> starts;
+    bool gelingt = true;
+};
+
+class SimFenster final : public Fenster {
+public:
+    Fensterkennung FindWindow(const QString& titel) override { return fenster.value(titel, 0); }
+    bool SetForegroundWindow(Fensterkennung f) override {
+        vorgeholt.append(f);
+        return f != 0;
+    }
+    QMap<QString, Fensterkennung> fenster;
+    QList<Fensterkennung> vorgeholt;
+};
+
+class SimSystem final : public System {
+public:
+    QString GetUserName() const override { return benutzer; }
+    QString ComputerName() const override { return computer; }
+    QString Programmordner() const override { return ordner; }
+    QString Programmname() const override { return name; }
+    QString Befehlszeile() const override { return befehlszeile; }
+    QLocale Gebietsschema() const override { return gebietsschema; }
+    bool PrevInstance() override { return andereInstanz; }
+
+    QString benutzer = QStringLiteral("anna");
+    QString computer = QStringLiteral("ARBEITSPLATZ");
+    QString ordner;
+    QString name = QStringLiteral("Wexa");
+    QString befehlszeile;
+    QLocale gebietsschema{QLocale::German, QLocale::Germany};
+    bool andereInstanz = false;
+};
+
+struct SimPlattform {
+    SimUhr uhr;
+    SkriptDialoge dialoge;
+    SimStarter starter;
+    SimFenster fenster;
+    SimSystem system;
+    Plattform plattform() { return {uhr, dialoge, starter, fenster, system}; }
+};
+
+} // namespace wexa::plattform::sim

@@ -1,0 +1,34 @@
+#include "Menuefeld.h"
+
+#include "core/Programm.h"
+#include "core/Start.h"
+
+namespace wexa::shell {
+
+Menüfeld::Menüfeld(Programm& programm, QWidget* parent) : QWidget(parent), Hauptform(programm) {
+    setObjectName(QStringLiteral("Menüfeld"));
+    Timer1.setInterval(500);
+    Timer2.setInterval(60000);
+    Timer3.setInterval(10);
+    Timer4.setInterval(100);
+    Timer5.setInterval(10000);
+}
+
+void Menüfeld::timerAnhalten() {
+    for (QTimer* t : {&Timer1, &Timer2, &Timer4, &Timer5})
+        t->stop();
+}
+
+void Menüfeld::timerStarten() {
+    for (QTimer* t : {&Timer1, &Timer2, &Timer4, &Timer5})
+        t->start();
+}
+
+void Menüfeld::schließen(int modus) {
+    if (!m_ablauf)
+        return;
+    int cancel = 0;
+    m_ablauf->Form_QueryUnload(cancel, modus);
+}
+
+} // namespace wexa::shell
