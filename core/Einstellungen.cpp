@@ -56,6 +56,18 @@ template <typename T, T (*wandeln)(double)> auto positiv(T Einstellungen::*feld)
             l.p.einstellungen.*feld = wandeln(n);
     };
 }
+// Scores are written in the locale's format; reading them back with a point-only
+// leading number would cut "42,5" to 42 on a German system.
+auto positivBruch(float Einstellungen::*feld) {
+    return [feld](Lader& l, const QString& v) {
+        QString t = v;
+        if (l.p.gebietsschema.decimalPoint() != QLatin1String("."))
+            t.replace(l.p.gebietsschema.decimalPoint(), QLatin1String("."));
+        const double n = Val(t);
+        if (n > 0)
+            l.p.einstellungen.*feld = CSng(n);
+    };
+}
 auto häkchenWennWahr(bool Menüzustand::*feld) {
     return [feld](Lader& l, const QString& v) {
         if (istWahrWort(v))
@@ -213,7 +225,7 @@ const std::vector<Schlüssel>& schlüsseltabelle() {
          [](const Programm& p) { return p.einstellungen.fernbedienungCustomPfad; }},
         {"Fernbedienung_CustomTaste", text(&E::fernbedienungCustomTaste),
          [](const Programm& p) { return p.einstellungen.fernbedienungCustomTaste; }},
-        {"MP_TopPunkte", positiv<float, CSng>(&E::mpTopPunkte),
+        {"MP_TopPunkte", positivBruch(&E::mpTopPunkte),
          [](const Programm& p) { return z(p, p.einstellungen.mpTopPunkte); }},
         {"MP_TopPunkteHalter", text(&E::mpTopPunkteHalter),
          [](const Programm& p) { return p.einstellungen.mpTopPunkteHalter; }},
@@ -223,7 +235,7 @@ const std::vector<Schlüssel>& schlüsseltabelle() {
          [](const Programm& p) { return z(p, qint64(p.einstellungen.mpBallSpeed)); }},
         {"MP_BallGröße", positiv<qint16, CInt>(&E::mpBallGröße),
          [](const Programm& p) { return z(p, qint64(p.einstellungen.mpBallGröße)); }},
-        {"MP_TopPunkteVomBenutzer", positiv<float, CSng>(&E::mpTopPunkteVomBenutzer),
+        {"MP_TopPunkteVomBenutzer", positivBruch(&E::mpTopPunkteVomBenutzer),
          [](const Programm& p) { return z(p, p.einstellungen.mpTopPunkteVomBenutzer); }},
         {"Benutzer", nullptr, [](const Programm& p) { return p.aktuellerBenutzer; }},
         {"WinAnmeldeName", nullptr, [](const Programm& p) { return p.windowsBenutzer; }},
@@ -472,8 +484,11 @@ void Einstellungsspeicher::WriteIni() {
             m_p.chatbotProtokoll.clear();
     }
 
-    if (!m_p.istStandardbenutzer())
+    if (!m_p.istStandardbenutzer()) {
+        // A user's settings must not be dropped just because the folder is new.
+        QDir().mkpath(m_p.geloggtOrdner());
         textdatei::ersetzen(m_p.benutzerIni(m_p.aktuellerBenutzer), benutzerIniText() + QStringLiteral("\r\n"));
+    }
 
     m_p.Warten(100);
     textdatei::ersetzen(m_p.letzterIni(), m_p.aktuellerBenutzer + QStringLiteral("\r\n"));

@@ -46,12 +46,13 @@ bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& z
     if (!f.open(QIODevice::ReadOnly))
         return false;
     while (!f.atEnd()) {
-        QByteArray b = f.readLine(maxZeilenlänge + 1);
+        // Room for one byte more than a line may have, plus the terminating zero.
+        QByteArray b = f.readLine(maxZeilenlänge + 2);
         if (b.isEmpty() && f.error() != QFile::NoError)
             break;
-        const bool ganz = b.endsWith('\n');
-        if (!ganz && b.size() > maxZeilenlänge) {
-            // Skip the remainder of an over-long line.
+        if (!b.endsWith('\n') && b.size() > maxZeilenlänge) {
+            // Keep the allowed part and skip the remainder of an over-long line.
+            b.truncate(maxZeilenlänge);
             char c = 0;
             while (f.getChar(&c) && c != '\n') {
             }

@@ -1,0 +1,98 @@
+#include "core/Ereignisprotokoll.h"
+#include "core/Textdatei.h"
+#include "support/Testumgebung.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace wexa;
+using wexa::test::Testumgebung;
+
+TEST(Kodierung, windows1252WoMöglichSonstUtf8) {
+    EXPECT_EQ(textdatei::kodieren(QStringLiteral("Größe €")), QByteArray("Gr\xF6\xDF" "e \x80"));
+    // A character outside the code page must not be lost: the text goes out as UTF-8.
+    EXPECT_EQ(textdatei::kodieren(QStringLiteral("Haken ✓ ä")), QStringLiteral("Haken ✓ ä").toUtf8());
+    EXPECT_EQ(textdatei::dekodieren("Gr\xF6\xDF" "e \x80"), QStringLiteral("Größe €"));
+    EXPECT_EQ(textdatei::dekodieren(QStringLiteral("Größe ✓").toUtf8()), QStringLiteral("Größe ✓"));
+    EXPECT_EQ(textdatei::dekodieren("plain"), QStringLiteral("plain"));
+}
+
+class Textdatei : public Testumgebung {};
+
+TEST_F(Textdatei, zeilenweiseGemischteKodierungUndÜberlangeZeilen) {
+    QByteArray inhalt = "a=\xE4\r\n" + QStringLiteral("b=✓").toUtf8() + "\r\n";
+    inhalt += QByteArray(textdatei::maxZeilenlänge + 10, 'x') + "\nende\n";
+    schreibe(QStringLiteral("t.txt"), inhalt);
+    const QStringList z = zeilen(QStringLiteral("t.txt"));
+    ASSERT_EQ(z.size(), 4);
+    EXPECT_EQ(z[0], QStringLiteral("a=ä"));
+    EXPECT_EQ(z[1], QStringLiteral("b=✓"));
+    EXPECT_EQ(z[2].size(), textdatei::maxZeilenlänge);
+    EXPECT_EQ(z[3], QStringLiteral("ende"));
+}
+
+TEST_F(Textdatei, ersetzenLässtBeiFehlerDieAlteDateiStehen) {
+    schreibe(QStringLiteral("Wexa.ini"), "alt\r\n");
+    ASSERT_TRUE(textdatei::ersetzen(datei(QStringLiteral("Wexa.ini")), QStringLiteral("neu\r\n")));
+    EXPECT_EQ(lies(QStringLiteral("Wexa.ini")), QByteArray("neu\r\n"));
+    // A folder standing where the file should go cannot be replaced: nothing else changes.
+    QString fehler;
+    EXPECT_FALSE(textdatei::ersetzen(ordner() + QStringLiteral("/gibtsnicht/x.ini"), QStringLiteral("x"), &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(lies(QStringLiteral("Wexa.ini")), QByteArray("neu\r\n"));
+}
+
+TEST_F(Textdatei, anhängenLegtAnUndHängtMitCrLfAn) {
+    const QString pfad = datei(QStringLiteral("log.txt"));
+    EXPECT_TRUE(textdatei::anhängen(pfad, {QStringLiteral("eins")}));
+    EXPECT_TRUE(textdatei::anhängen(pfad, {QStringLiteral("zwei"), QStringLiteral("drei")}));
+    EXPECT_EQ(lies(QStringLiteral("log.txt")), QByteArray("eins\r\nzwei\r\ndrei\r\n"));
+}
+
+class Protokoll : public Testumgebung {
+protected:
+    Protokoll() { sim.uhr.setzen(QDateTime(QDate(2026, 3, 2), QTime(9, 5, 7))); }
+    QString letzte() { return zeilen(QStringLiteral("WexaLogger.txt")).value(zeilen(QStringLiteral("WexaLogger.txt")).size() - 1); }
+};
+
+TEST_F(Protokoll, fehlerzeilenMitUndOhneKontext) {
+    programm->FehlerLog(75, QStringLiteral("Pfad-/Dateizugriffsfehler"), QStringLiteral("WriteIni"));
+    EXPECT_EQ(letzte(), QStringLiteral("Fehler: WriteIni, Nr. 75, Pfad-/Dateizugriffsfehler, am 02.03.2026 um 09:05:07 Uhr."));
+    programm->FehlerLog(0, QString(), QString());
+    EXPECT_EQ(letzte(), QStringLiteral("Fehler Nr. 0, , am 02.03.2026 um 09:05:07 Uhr."));
+}
+
+TEST_F(Protokoll, endeZeilenJeSchließmodus) {
+    const auto& p = programm->protokoll;
+    const struct {
+        int modus;
+        const char* ende;
+    } fälle[] = {{0, "Uhr durch einen Schließen-Button."},
+                 {1, "Uhr durch sich selbst."},
+                 {2, "Uhr weil der PC heruntergefahren wurde."},
+                 {3, "Uhr durch den Taskmanager...."},
+                 {4, "Uhr durch ein übergeordnetes MDI-Formular."},
+                 {5, "Uhr durch eine übergeordnete Komponente."},
+                 {9, "Uhr ."}};
+    for (const auto& f : fälle) {
+        const QStringList z = p.beendet(1234, 12.5f, f.modus);
+        ASSERT_EQ(z.size(), 3);
+        EXPECT_EQ(z[0], QStringLiteral("Insgesamt gedrückte Tasten: 1234"));
+        EXPECT_EQ(z[1], QStringLiteral("Durchschnittliche CPU-Auslastung: 12,5%"));
+        EXPECT_EQ(z[2], QStringLiteral("Beendet am 02.03.2026 um 09:05:07 ") + QString::fromUtf8(f.ende)) << f.modus;
+    }
+    EXPECT_EQ(p.unglücklichBeendet(), QStringLiteral("Unglücklich beendet am 02.03.2026 um 09:05:07 Uhr mittels Taskmanager."));
+    EXPECT_EQ(p.gestartet(QStringLiteral("anna")), QStringLiteral("Gestartet von anna am 02.03.2026 um 09:05:07 Uhr."));
+    EXPECT_EQ(Ereignisprotokoll::trennlinie(), QString(24, QLatin1Char('-')));
+    EXPECT_EQ(p.benutzerwechsel(QStringLiteral("anna"), 17, QStringLiteral("bert")),
+              (QStringList{QStringLiteral("anna drückte bis zum Wechsel 17 Tasten."),
+                           QStringLiteral("Benutzerwechsel von anna auf bert am 02.03.2026 um 09:05:07 Uhr.")}));
+    EXPECT_EQ(p.updateAufVersion(QStringLiteral("1.0.1")), QStringLiteral("Update am 02.03.2026 um 09:05:07 Uhr auf Version 1.0.1."));
+}
+
+TEST_F(Protokoll, schreibfehlerWerdenIgnoriert) {
+    // The log path is a folder: the write fails silently and the caller carries on.
+    QDir(ordner()).mkdir(QStringLiteral("WexaLogger.txt"));
+    programm->FehlerLog(1, QStringLiteral("x"), QStringLiteral("y"));
+    EXPECT_TRUE(QFileInfo(datei(QStringLiteral("WexaLogger.txt"))).isDir());
+}
