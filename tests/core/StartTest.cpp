@@ -1,0 +1,253 @@
+#include "core/Befehlszeile.h"
+#include "core/Hauptform.h"
+#include "core/Programm.h"
+#include "core/Start.h"
+#include "support/Testumgebung.h"
+
+#include <QDir>
+
+using namespace wexa;
+using namespace wexa::plattform;
+using wexa::test::Testumgebung;
+
+namespace {
+
+class Aufzeichnungsform : public Hauptform {
+public:
+    using Hauptform::Hauptform;
+    void IconFarbe(const QString& f) override {
+        Hauptform::IconFarbe(f);
+        ereignisse << QStringLiteral("Farbe ") + f;
+    }
+    void MeldungAnzeigen(const QString& a, const QString& b, int ms) override {
+        ereignisse << QStringLiteral("Meldung %1|%2|%3").arg(a, b).arg(ms);
+    }
+    void timerAnhalten() override { ereignisse << QStringLiteral("Timer aus"); }
+    void timerStarten() override { ereignisse << QStringLiteral("Timer an"); }
+    QString Verbindungsart() override {
+        if (verbindungsFehler-- > 0)
+            throw LaufzeitFehler(5, QStringLiteral("Unzulässiger Prozeduraufruf"));
+        return QStringLiteral("LAN");
+    }
+    void trayIconEntfernen() override { ereignisse << QStringLiteral("Tray weg"); }
+    void laufzeitInGesamt() override { ereignisse << QStringLiteral("Gesamt"); }
+    void programmBeenden() override { beendet = true; }
+    QStringList ereignisse;
+    int verbindungsFehler = 0;
+    bool beendet = false;
+};
+
+class Splash : public Ladeanzeige {
+public:
+    void setVersion(const QString& t) override { version = t; }
+    void setLadeText(const QString& t) override { texte << t; }
+    void zeigen() override { sichtbar = true; }
+    void entladen() override { sichtbar = false; }
+    QString version;
+    QStringList texte;
+    bool sichtbar = false;
+};
+
+} // namespace
+
+class Start : public Testumgebung {
+protected:
+    Start() : form(*programm), ablauf(*programm, form, splash) {
+        programm->hauptPfad.clear();
+        sim.uhr.setzen(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
+    }
+    bool starte(const QString& befehlszeile) {
+        programm->befehlszeile = befehlszeile;
+        return ablauf.Main();
+    }
+    QStringList log() { return zeilen(QStringLiteral("WexaLogger.txt")); }
+    Aufzeichnungsform form;
+    Splash splash;
+    Startablauf ablauf;
+};
+
+TEST_F(Start, hilfeZeigtParameterUndEndet) {
+    sim.dialoge.erwarte(sim::msgBox(
+        QStringLiteral("Hilfe-Kontext von Wexa (Wexa.exe -?)"),
+        QStringLiteral("Parameter für Wexa.exe:\r\r-?\t\t\tZeigt diese Meldung an.\r-noQuote\t\t\tUnderdrückt die "
+                       "DailyQuotes, z.B. nach Updates.\r-update\t\t\tUpdate wurde gestartet.\r-Delay=[ms]\t\t\tZeit "
+                       "in ms, Wartezeit beim Wexastart 0-30000ms. (Für Autostart)\r-StartDatum=[Datum]\tÄndert das "
+                       "Startdatum von Wexa.\r-StartZeit=[Zeit (in ms)]\tÄndert die Startzeit von Wexa."),
+        vbInformation, vbOK));
+    EXPECT_FALSE(starte(QStringLiteral("/?")));
+    EXPECT_TRUE(log().isEmpty());
+}
+
+TEST_F(Start, normalerStartSchreibtZeilenUndLädtDasHauptformular) {
+    ASSERT_TRUE(starte(QString()));
+    EXPECT_EQ(log(), (QStringList{QString(24, QLatin1Char('-')),
+                                  QStringLiteral("Gestartet von anna am 02.03.2026 um 09:00:00 Uhr.")}));
+    EXPECT_EQ(programm->hauptPfad, ordner());
+    EXPECT_EQ(splash.version, QStringLiteral("Wexa %1.%2  Rev. %3").arg(Version::major()).arg(Version::minor()).arg(Version::revision()));
+    EXPECT_EQ(splash.texte, (QStringList{QStringLiteral("ist am laden..."), QStringLiteral("<Autostart?>"),
+                                         QStringLiteral("<Letzter.ini>"), QStringLiteral("<Wexa.ini>"),
+                                         QStringLiteral("Synchronize"), QStringLiteral("<Internet?>"),
+                                         QStringLiteral("<Initialize>")}));
+    EXPECT_FALSE(splash.sichtbar);
+    EXPECT_FALSE(programm->beschäftigt);
+    EXPECT_EQ(programm->aktuellerBenutzer, QStringLiteral("ARBEITSPLATZ"));
+    EXPECT_EQ(programm->menü.BenutzersteuerungAnz, QStringLiteral("Benutzer 'ARBEITSPLATZ' wechseln"));
+    EXPECT_EQ(programm->menü.User, QStringLiteral("Aktuellen Windows-Benutzer (anna) abmelden"));
+    EXPECT_EQ(programm->menü.mnInternetVerbindung, QStringLiteral("Internetverbindung über LAN"));
+    EXPECT_EQ(programm->benutzungenHeute, 1);
+    EXPECT_EQ(programm->einstellungen.quoteNr, 1);
+    EXPECT_EQ(programm->start.startzeitText, QStringLiteral("9:00:00"));
+    EXPECT_EQ(programm->intervalle[Timer1Platz], 500);
+    EXPECT_EQ(programm->intervalle[Timer5Platz], 10000);
+    EXPECT_EQ(form.ereignisse, (QStringList{QStringLiteral("Farbe Rot"), QStringLiteral("Timer aus"),
+                                            QStringLiteral("Timer an"),
+                                            QStringLiteral("Meldung Guten Morgen|ARBEITSPLATZ!|2000"),
+                                            QStringLiteral("Farbe Blau")}));
+    const QStringList ini = zeilen(QStringLiteral("Wexa.ini"));
+    EXPECT_TRUE(ini.contains(QStringLiteral("Geöffnet am 02.03.2026 um 09:00:00")));
+    EXPECT_TRUE(ini.contains(QStringLiteral("Ausgewertet um 09:00:00")));
+}
+
+TEST_F(Start, zweiteInstanzFragtUndHoltDieErsteNachVorn) {
+    sim.system.andereInstanz = true;
+    sim.fenster.fenster[QStringLiteral("Wexa")] = 4711;
+    const QString frage = QStringLiteral("Wexa ist bereits geöffnet!\r(Pfad: ") + ordner() +
+                          QStringLiteral(")\rSoll trotzdem eine weitere Instanz gestartet werden?");
+    const int stil = vbYesNo | vbMsgBoxSetForeground;
+    sim.dialoge.erwarte(sim::msgBox(QStringLiteral("Unerwünschter Benutzereingriff"), frage, stil, vbNo));
+    EXPECT_FALSE(starte(QString()));
+    EXPECT_EQ(sim.fenster.vorgeholt, QList<Fensterkennung>{4711});
+
+    sim.dialoge.erwarte(sim::msgBox(QStringLiteral("Unerwünschter Benutzereingriff"), frage, stil, vbYes));
+    EXPECT_TRUE(starte(QString()));
+}
+
+TEST_F(Start, verzögerungUndStartwerteAusDerBefehlszeile) {
+    const struct {
+        const char* zeile;
+        int ms;
+    } fälle[] = {{"-Delay=100", 0}, {"-Delay=101", 101}, {"-Delay=30000", 0}, {"-delay=2000", 2000},
+                 {"-Delay=5000 -noQuote", 5000}, {"-Delay=", 0}, {"-Delay=29999", 29999}, {"x", 0}};
+    for (const auto& f : fälle)
+        EXPECT_EQ(befehlszeile::verzögerung(QString::fromUtf8(f.zeile)), f.ms) << f.zeile;
+
+    const QLocale de(QLocale::German, QLocale::Germany);
+    EXPECT_FALSE(befehlszeile::startwerte(QStringLiteral("-StartDatum=01.02.2026"), de));
+    const auto w = befehlszeile::startwerte(QStringLiteral("-noQuote -startdatum=01.02.2026 -StartZeit=3723,5"), de);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->datum, QStringLiteral("01.02.2026"));
+    EXPECT_FLOAT_EQ(w->zeit, 3723.5f);
+
+    const qint64 vorher = sim.uhr.geschlafenMs();
+    ASSERT_TRUE(starte(QStringLiteral("-Delay=101 -StartDatum=01.02.2026 -StartZeit=3723")));
+    EXPECT_GE(sim.uhr.geschlafenMs() - vorher, 101);
+    EXPECT_EQ(programm->start.startdatumText, QStringLiteral("01.02.2026"));
+    EXPECT_EQ(programm->start.startzeitText, QStringLiteral("1:02:03"));
+}
+
+TEST_F(Start, ohneStartzeilenBeiNoquoteUndBeimUpdater) {
+    ASSERT_TRUE(starte(QStringLiteral("-noquote")));
+    EXPECT_TRUE(log().isEmpty());
+    EXPECT_EQ(programm->hauptPfad, ordner());
+
+    sim.system.name = QStringLiteral("WexaBeta");
+    sim.dialoge.erwarte(sim::msgBox(QStringLiteral("Programmschwäche"),
+                                    QStringLiteral("Update fehlgeschlagen, Wexa bitte neu starten.\rDie aktualisierte "
+                                                   "Wexa.exe wurde vermutlich nicht gestartet."),
+                                    vbExclamation, vbOK));
+    EXPECT_FALSE(starte(QString()));
+    EXPECT_TRUE(log().isEmpty());
+}
+
+TEST_F(Start, hauptpfadAusWexaIni) {
+    schreibe(QStringLiteral("Wexa.ini"), "Leistung= 1\r\nHauptPfad= /srv/wexa/ \r\n");
+    ASSERT_TRUE(starte(QString()));
+    EXPECT_EQ(programm->hauptPfad, QStringLiteral("/srv/wexa"));
+}
+
+TEST_F(Start, leererHauptpfadBeendetDenStart) {
+    schreibe(QStringLiteral("Wexa.ini"), "HauptPfad= \r\n");
+    sim.dialoge.erwarte(sim::msgBox(
+        QStringLiteral("Fatal Error"),
+        QStringLiteral("Falscher Updateparameter, bitte folgendermaßen angeben: (Beispiel)\r-update "
+                       "K:\\Alle\\KALVEK\\Wexa [ohne abschließenden Backslash]\rAngegeben: -Delay=1; "),
+        vbCritical, vbOK));
+    EXPECT_FALSE(starte(QStringLiteral("-Delay=1")));
+}
+
+TEST_F(Start, begrüßungNachTageszeit) {
+    const struct {
+        QTime zeit;
+        const char* gruß;
+    } fälle[] = {{QTime(3, 59, 59), "Gute Nacht"},  {QTime(4, 0, 0), "Guten Morgen"}, {QTime(11, 0, 0), "Guten Morgen"},
+                 {QTime(11, 0, 1), "Mahlzeit"},     {QTime(14, 0, 0), "Mahlzeit"},    {QTime(14, 0, 1), "Guten Tag"},
+                 {QTime(17, 0, 1), "Guten Abend"},  {QTime(22, 0, 0), "Guten Abend"}, {QTime(22, 0, 1), "Gute Nacht"}};
+    for (const auto& f : fälle)
+        EXPECT_EQ(begrüßung(f.zeit.msecsSinceStartOfDay() / 1000.0f), QString::fromUtf8(f.gruß)) << f.gruß;
+}
+
+TEST_F(Start, uhrSynchronisierenWartetAufDenSekundenanfang) {
+    sim.uhr.setzen(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0, 500)));
+    ablauf.UhrSynchronisieren();
+    EXPECT_LT(sim.uhr.Now().time().msec(), 50);
+    EXPECT_EQ(sim.uhr.Now().time().second(), 1);
+}
+
+TEST_F(Start, fehlerInDenSpäterenLadeschrittenWirdEinmalAngeboten) {
+    form.verbindungsFehler = 2;
+    sim.dialoge.erwarte(sim::msgBox(QStringLiteral("Fatal Error"),
+                                    QStringLiteral("Wexa.ini enthält fehlerhafte Daten. Willste gucken?"), vbYesNo, vbYes));
+    ASSERT_TRUE(starte(QStringLiteral("-noQuote")));
+    ASSERT_EQ(sim.starter.starts.size(), 1);
+    EXPECT_EQ(sim.starter.starts[0].argumente, QStringList{datei(QStringLiteral("Wexa.ini"))});
+    EXPECT_TRUE(zeilen(QStringLiteral("Wexa.ini")).contains(QStringLiteral("Fehler beim laden um 09:00:00")));
+    EXPECT_EQ(log().filter(QStringLiteral("Fehler: IniFehler2, Nr. 5, Unzulässiger Prozeduraufruf")).size(), 2);
+    EXPECT_FALSE(programm->beschäftigt);
+    EXPECT_EQ(form.iconFarbe(), QStringLiteral("Blau"));
+}
+
+TEST_F(Start, beendenPerTaskmanagerFragtUndKannAbbrechen) {
+    ASSERT_TRUE(starte(QStringLiteral("-noQuote")));
+    const auto frage = sim::msgBox(QStringLiteral("Wexa - Rumgepfusche seitens des Benutzers!"),
+                                   QStringLiteral("So geht das aber eigentlich nicht!!!\rDoch lieber abbrechen?"),
+                                   vbYesNo | vbCritical, vbYes);
+    sim.dialoge.erwarte(frage);
+    int cancel = 0;
+    EXPECT_FALSE(ablauf.Form_QueryUnload(cancel, 3));
+    EXPECT_EQ(cancel, 1);
+    EXPECT_FALSE(form.beendet);
+    EXPECT_FALSE(programm->beschäftigt);
+    EXPECT_EQ(log().last(), QStringLiteral("Beendet am 02.03.2026 um 09:00:00 Uhr durch den Taskmanager...."));
+
+    auto nein = frage;
+    nein.antwort = vbNo;
+    sim.dialoge.erwarte(nein);
+    cancel = 0;
+    EXPECT_TRUE(ablauf.Form_QueryUnload(cancel, 3));
+    EXPECT_TRUE(form.beendet);
+    EXPECT_TRUE(log().last().startsWith(QStringLiteral("Unglücklich beendet am 02.03.2026 um ")));
+    EXPECT_TRUE(form.ereignisse.contains(QStringLiteral("Gesamt")));
+    EXPECT_TRUE(form.ereignisse.contains(QStringLiteral("Tray weg")));
+    EXPECT_FALSE(programm->meldungenAn);
+    EXPECT_TRUE(zeilen(QStringLiteral("Wexa.ini")).first().startsWith(QStringLiteral("HauptPfad= ")));
+}
+
+TEST_F(Start, exitFragtUndBeendetDurchSichSelbst) {
+    ASSERT_TRUE(starte(QStringLiteral("-noQuote")));
+    const auto frage =
+        sim::msgBox(QStringLiteral("Exit Wexa"), QStringLiteral("Soll Wexa wirklich beendet werden?"), vbYesNo, vbNo);
+    sim.dialoge.erwarte(frage);
+    form.ereignisse.clear();
+    ablauf.Exit_Click();
+    EXPECT_FALSE(form.beendet);
+    EXPECT_EQ(form.ereignisse, (QStringList{QStringLiteral("Farbe Rot"), QStringLiteral("Meldung Bitte, bitte nicht|beenden|2000"),
+                                            QStringLiteral("Meldung \r^^Danke^^||500"), QStringLiteral("Farbe Blau")}));
+    auto ja = frage;
+    ja.antwort = vbYes;
+    sim.dialoge.erwarte(ja);
+    ablauf.Exit_Click();
+    EXPECT_TRUE(form.beendet);
+    EXPECT_EQ(log().last(), QStringLiteral("Beendet am 02.03.2026 um 09:00:00 Uhr durch sich selbst."));
+    int cancel = 1;
+    EXPECT_FALSE(ablauf.Form_QueryUnload(cancel, 0)); // already cancelled: nothing happens
+}
