@@ -1,0 +1,98 @@
+#include "core/Zeitgeber.h"
+#include "platform/linux/LinuxPlattform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QThread>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace wexa;
+using namespace wexa::plattform;
+
+namespace {
+// Sets an environment variable for one test and restores it after.
+class Umgebung {
+public:
+    Umgebung(const char* name, const QByteArray& wert) : m_name(name), m_alt(qgetenv(name)), m_war(qEnvironmentVariableIsSet(name)) {
+        qputenv(name, wert);
+    }
+    ~Umgebung() {
+        if (m_war)
+            qputenv(m_name, m_alt);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_alt;
+    bool m_war;
+};
+} // namespace
+
+TEST(LinuxSystem, benutzerUndComputername) {
+    LinuxSystem s;
+    EXPECT_FALSE(s.GetUserName().isEmpty());
+    {
+        Umgebung u("COMPUTERNAME", "BUERO-7");
+        EXPECT_EQ(s.ComputerName(), QStringLiteral("BUERO-7"));
+    }
+    {
+        Umgebung u("COMPUTERNAME", "");
+        EXPECT_FALSE(s.ComputerName().isEmpty());
+    }
+    // The folder of the test executable itself.
+    EXPECT_EQ(s.Programmordner(), QDir::cleanPath(QCoreApplication::applicationDirPath()));
+}
+
+TEST(LinuxSystem, eineSperreJeProgrammordnerUndBenutzer) {
+    QTemporaryDir laufzeit;
+    Umgebung u("XDG_RUNTIME_DIR", laufzeit.path().toUtf8());
+    const QString a = LinuxSystem::sperrdatei(QStringLiteral("/opt/wexa"));
+    EXPECT_NE(a, LinuxSystem::sperrdatei(QStringLiteral("/home/x/wexa")));
+    EXPECT_TRUE(a.startsWith(laufzeit.path()));
+    EXPECT_TRUE(a.contains(QString::number(geteuid())));
+
+    LinuxSystem erste, zweite;
+    EXPECT_FALSE(erste.PrevInstance()); // takes the lock
+    EXPECT_FALSE(erste.PrevInstance()); // asking again does not find itself
+    EXPECT_TRUE(zweite.PrevInstance());
+}
+
+TEST(LinuxStarter, startetMitArgumentlisteOhneShell) {
+    QTemporaryDir dir;
+    const QString ziel = dir.path() + QStringLiteral("/a b;$(touch x)");
+    LinuxStarter starter;
+    // The argument reaches the program as one word, shell characters and all.
+    ASSERT_TRUE(starter.Shell(QStringLiteral("/usr/bin/touch"), {ziel}));
+    for (int i = 0; i < 200 && !QFile::exists(ziel); ++i)
+        QThread::msleep(10);
+    EXPECT_TRUE(QFile::exists(ziel));
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/x")));
+    EXPECT_FALSE(starter.Shell(QStringLiteral("/gibt/es/nicht"), {}));
+}
+
+TEST(LinuxUhr, zählerLaufenVorwärts) {
+    LinuxUhr uhr;
+    const qint64 t0 = uhr.GetTickCount(), q0 = uhr.QueryPerformanceCounter();
+    uhr.Sleep(20);
+    EXPECT_GE(uhr.GetTickCount() - t0, 19);
+    EXPECT_GE((uhr.QueryPerformanceCounter() - q0) * 1000 / uhr.QueryPerformanceFrequency(), 19);
+    const float t = uhr.Timer();
+    EXPECT_GE(t, 0.0f);
+    EXPECT_LT(t, 86400.0f);
+}
+
+TEST(Intervallkompensation, bleibtImRasterUndNieUnter1) {
+    const struct {
+        quint16 basis;
+        qint64 dauer;
+        int erwartet;
+    } fälle[] = {{500, 0, 500}, {500, 20, 480}, {500, 499, 1}, {500, 500, 1}, {500, 900, 1}, {500, -30, 500}, {0, 5, 1}};
+    for (const auto& f : fälle)
+        EXPECT_EQ(kompensiertesIntervall(f.basis, f.dauer), f.erwartet) << f.basis << " " << f.dauer;
+}
