@@ -8,6 +8,8 @@ namespace wexa {
 
 void Hauptform::IconFarbe(const QString& farbe) { m_iconFarbe = farbe; }
 
+void Hauptform::menüBeschriften(const QString& name, const QString& text) { m_programm.menü.texte.insert(name, text); }
+
 void Hauptform::MeldungAnzeigen(const QString&, const QString&, int) {}
 
 void Hauptform::fernbedienungLaden(bool) {}

@@ -24,6 +24,9 @@ public:
     virtual void IconFarbe(const QString& farbe);
     QString iconFarbe() const { return m_iconFarbe; }
     virtual void toolTipAktualisieren() {}
+    // Sets the caption of the menu item with this object name (e.g. "TastenzahlAnz").
+    // The state keeps it so a menu built later shows it too.
+    virtual void menüBeschriften(const QString& name, const QString& text);
     virtual void MeldungAnzeigen(const QString& zeile1, const QString& zeile2, int ms);
 
     // The main form's periodic timers.
