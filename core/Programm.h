@@ -5,6 +5,7 @@
 #include "platform/Plattform.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 namespace wexa {
@@ -77,6 +78,8 @@ struct Menüzustand {
     QString User = QStringLiteral("Aktuellen Benutzer (unbek.)  abmelden");
     QString mnInternetVerbindung = QStringLiteral("Internetverbindung: unbek.");
     QString formTitel; // caption of the main form
+    // Captions set at run time, by menu item name (statistics, key display ...).
+    QHash<QString, QString> texte;
 };
 
 // Program-wide state of one running instance. Handed to every form and
@@ -109,6 +112,8 @@ public:
     qint64 tastenDiesenLauf = 0;
     qint32 benutzungenHeute = 0;
     float cpuDurchschnitt = 0;
+    qint16 cpuLast = 0;   // the load last delivered to the status tick or the load meter
+    qint16 cpuOffset = 0; // correction the load sampler subtracts (overshooting counters)
     bool countdownLäuft = false;
     QString chatbotProtokoll;     // pending chatbot transcript, appended on the next save
     bool intelliWexaVomStart = false;
