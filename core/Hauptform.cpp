@@ -14,6 +14,10 @@ void Hauptform::MeldungAnzeigen(const QString&, const QString&, int) {}
 
 void Hauptform::fernbedienungLaden(bool) {}
 
+void Hauptform::ResSparenAkt(bool) {}
+
+bool Hauptform::halelujaFarbe(int, int, int) { return false; }
+
 void Hauptform::weckerAktivieren() {
     m_programm.menü.WeckEinstell = true;
     m_programm.menü.WeckDeaktivieren = false;
@@ -39,6 +43,9 @@ void Hauptform::AlleMenüpunkte_Click() { m_programm.menü.AlleMenüpunkte = !m_
 void Hauptform::cpuLastEinschalten(bool) { m_programm.einstellungen.cpuLastAn = true; }
 
 void Hauptform::programmBeenden() {
+    // Remembered, because a request to end can come while start-up still runs
+    // and the event loop has not started yet: quit() alone would be lost then.
+    m_programmEndet = true;
     if (QCoreApplication::instance())
         QCoreApplication::quit();
 }

@@ -45,6 +45,14 @@ public:
     // Folds this run's time and energy into the totals.
     virtual void laufzeitInGesamt() {}
 
+    // Hooks of the status tick for other features.
+    virtual void ResSparenAkt(bool an);                     // resource-saving mode on/off
+    virtual void weckfensterUhrzeit(const QString&) {}      // the alarm window's clock label
+    virtual void erinnerungenPrüfen() {}                    // alarm and break reminders
+    virtual void animationStarten(const QString&) {}        // animated tray icon, empty = random style
+    // Colours the colour-show window; false when there is none to colour.
+    virtual bool halelujaFarbe(int rot, int grün, int blau);
+
     // Handlers the settings load runs.
     virtual void weckerAktivieren();
     virtual void WeckDeaktivieren_Click();
@@ -57,9 +65,12 @@ public:
 
     // Ends the event loop; the process ends after it.
     virtual void programmBeenden();
+    // The program was ended; start-up must not enter the event loop then.
+    bool programmEndet() const { return m_programmEndet; }
 
 private:
     Programm& m_programm;
+    bool m_programmEndet = false;
     QString m_iconFarbe;
 };
 

@@ -110,10 +110,18 @@ public:
     QString befehlszeile;
 
     qint64 tastenDiesenLauf = 0;
+    // Keys counted since the current user took over; the keyboard watch counts
+    // them with tastenDiesenLauf, a user switch logs and clears them.
+    qint64 tastenDiesesBenutzers = 0;
+    QString letzteTasten; // the last-keys buffer the menu item LetzteTasten shows
     qint32 benutzungenHeute = 0;
     float cpuDurchschnitt = 0;
     qint16 cpuLast = 0;   // the load last delivered to the status tick or the load meter
     qint16 cpuOffset = 0; // correction the load sampler subtracts (overshooting counters)
+    // Statistics of the status tick.
+    QDateTime letzterTick;        // for the standby correction
+    bool hochlast = false;        // the load stayed high: resource-saving mode
+    float cpuSumme = 0, cpuAnzahl = 0;
     bool countdownLäuft = false;
     QString chatbotProtokoll;     // pending chatbot transcript, appended on the next save
     bool intelliWexaVomStart = false;

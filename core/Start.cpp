@@ -352,6 +352,19 @@ void Startablauf::UhrSynchronisieren() {
     }
 }
 
+void Startablauf::stündlicherAbgleich() {
+    m_lade.zeigen();
+    if (m_haken.updatePrüfen && m_haken.updatePrüfen()) {
+        m_f.programmBeenden();
+        return;
+    }
+    ladeText(QStringLiteral("Synchronize"));
+    m_f.timerAnhalten();
+    UhrSynchronisieren();
+    m_f.timerStarten();
+    m_lade.entladen();
+}
+
 void Startablauf::Exit_Click() {
     m_f.IconFarbe(QStringLiteral("Rot"));
     m_f.MeldungAnzeigen(QStringLiteral("Bitte, bitte nicht"), QStringLiteral("beenden"), 2000);

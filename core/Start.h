@@ -47,6 +47,8 @@ public:
 
     void Form_Load();
     void UhrSynchronisieren();
+    // Once an hour: the splash, the update check, a fresh clock synchronisation.
+    void stündlicherAbgleich();
     void Exit_Click();
     // Returns true when the program ends; `cancel` set to 1 keeps it running.
     bool Form_QueryUnload(int& cancel, int modus);

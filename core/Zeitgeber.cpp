@@ -5,10 +5,11 @@
 namespace wexa {
 
 int kompensiertesIntervall(quint16 basisMs, qint64 dauerMs) {
-    // A tick that overran its interval (or a clock step backwards) must not stop
-    // or stall the timer: zero would disable it, a negative value is invalid.
-    const qint64 rest = static_cast<qint64>(basisMs) - std::max<qint64>(dauerMs, 0);
-    return static_cast<int>(std::clamp<qint64>(rest, 1, basisMs == 0 ? 1 : basisMs));
+    // A tick that overran its interval, or a clock that went backwards, starts
+    // again from the base interval rather than firing at once.
+    if (dauerMs < 0 || dauerMs >= basisMs)
+        return std::max<int>(basisMs, 1);
+    return std::max<int>(static_cast<int>(basisMs - dauerMs), 1);
 }
 
 } // namespace wexa

@@ -12,7 +12,8 @@ enum Timerplatz : int { Timer1Platz = 1, Timer2Platz = 2, Timer4Platz = 4, Timer
                         StoppuhrPlatz = 7 };
 
 // After a tick that took `dauerMs`, the next interval that keeps the timer on
-// its grid: the base interval minus the time spent, at least 1 ms.
+// its grid: the base interval minus the time spent; the base interval again
+// when the tick took as long as that or longer (or the clock went back).
 int kompensiertesIntervall(quint16 basisMs, qint64 dauerMs);
 
 } // namespace wexa

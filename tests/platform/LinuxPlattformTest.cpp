@@ -87,12 +87,12 @@ TEST(LinuxUhr, zählerLaufenVorwärts) {
     EXPECT_LT(t, 86400.0f);
 }
 
-TEST(Intervallkompensation, bleibtImRasterUndNieUnter1) {
+TEST(Intervallkompensation, bleibtImRasterUndFängtÜberläufeAb) {
     const struct {
         quint16 basis;
         qint64 dauer;
         int erwartet;
-    } fälle[] = {{500, 0, 500}, {500, 20, 480}, {500, 499, 1}, {500, 500, 1}, {500, 900, 1}, {500, -30, 500}, {0, 5, 1}};
+    } fälle[] = {{500, 0, 500}, {500, 20, 480}, {500, 120, 380}, {500, 499, 1}, {500, 500, 500}, {500, 900, 500}, {500, -30, 500}, {0, 5, 1}};
     for (const auto& f : fälle)
         EXPECT_EQ(kompensiertesIntervall(f.basis, f.dauer), f.erwartet) << f.basis << " " << f.dauer;
 }
