@@ -1,8 +1,21 @@
 #include "Befehlszeile.h"
 
 #include "Konvertierung.h"
+#include "Programm.h"
 
 namespace wexa::befehlszeile {
+
+namespace {
+// Character by character, like großschreiben: QString::toLower may change the
+// length ("İ" becomes two characters), and positions found in the result are
+// used on the original text.
+QString kleinschreiben(const QString& text) {
+    QString s = text;
+    for (QChar& c : s)
+        c = c.toLower();
+    return s;
+}
+} // namespace
 
 bool hilfe(const QString& zeile) {
     return zeile.contains(QLatin1String("-?")) || zeile.contains(QLatin1String("/?"));
@@ -25,7 +38,7 @@ bool ohneQuote(const QString& zeile) { return zeile.contains(QLatin1String("-noQ
 bool istUpdater(const QString& zeile) { return zeile.contains(QLatin1String("-update")); }
 
 int verzögerung(const QString& zeile) {
-    const QString klein = zeile.toLower();
+    const QString klein = kleinschreiben(zeile);
     const qsizetype pos = klein.indexOf(QLatin1String("delay="));
     if (pos < 0)
         return 0;
@@ -50,7 +63,7 @@ QString wertNach(const QString& gross, const QString& original, const QString& m
 
 std::optional<Startwerte> startwerte(const QString& zeile, const QLocale& gebietsschema) {
     const QString mitLeer = zeile + QLatin1Char(' ');
-    const QString gross = mitLeer.toUpper();
+    const QString gross = großschreiben(mitLeer);
     if (!gross.contains(QLatin1String("-STARTDATUM=")) || !gross.contains(QLatin1String("-STARTZEIT=")))
         return std::nullopt;
     Startwerte w;

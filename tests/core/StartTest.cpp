@@ -127,7 +127,8 @@ TEST_F(Start, verzögerungUndStartwerteAusDerBefehlszeile) {
         const char* zeile;
         int ms;
     } fälle[] = {{"-Delay=100", 0}, {"-Delay=101", 101}, {"-Delay=30000", 0}, {"-delay=2000", 2000},
-                 {"-Delay=5000 -noQuote", 5000}, {"-Delay=", 0}, {"-Delay=29999", 29999}, {"x", 0}};
+                 {"-Delay=5000 -noQuote", 5000}, {"-Delay=", 0}, {"-Delay=29999", 29999}, {"x", 0},
+                 {"İ -Delay=2000", 2000}};
     for (const auto& f : fälle)
         EXPECT_EQ(befehlszeile::verzögerung(QString::fromUtf8(f.zeile)), f.ms) << f.zeile;
 
@@ -137,6 +138,11 @@ TEST_F(Start, verzögerungUndStartwerteAusDerBefehlszeile) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->datum, QStringLiteral("01.02.2026"));
     EXPECT_FLOAT_EQ(w->zeit, 3723.5f);
+    // Letters whose capitals are longer ("ß" → "SS") must not shift the values.
+    const auto mitSz = befehlszeile::startwerte(QStringLiteral("Maß -StartDatum=01.02.2026 -StartZeit=100"), de);
+    ASSERT_TRUE(mitSz);
+    EXPECT_EQ(mitSz->datum, QStringLiteral("01.02.2026"));
+    EXPECT_FLOAT_EQ(mitSz->zeit, 100.0f);
 
     const qint64 vorher = sim.uhr.geschlafenMs();
     ASSERT_TRUE(starte(QStringLiteral("-Delay=101 -StartDatum=01.02.2026 -StartZeit=3723")));
