@@ -1,6 +1,8 @@
 #include "core/Programm.h"
 #include "core/Start.h"
+#include "monitor/CpuLoad.h"
 #include "platform/linux/LinuxPlattform.h"
+#include "platform/linux/LinuxProzessorlast.h"
 #include "shell/LadeFenster.h"
 #include "shell/Menuefeld.h"
 #include "shell/Signalbruecke.h"
@@ -27,7 +29,13 @@ int main(int argc, char* argv[]) {
 
     wexa::shell::Menüfeld menüfeld(programm);
     wexa::shell::LadeFenster lade;
-    wexa::Startablauf ablauf(programm, menüfeld, lade);
+    // The one load sampler; its first reference reading is taken here.
+    wexa::plattform::LinuxProzessorlast prozessorlast;
+    wexa::monitor::clsCPUload cpuLast(prozessorlast, programm.cpuOffset);
+
+    wexa::Starthaken haken;
+    haken.cpuStapelgröße = [&cpuLast](int n) { cpuLast.setStackSize(n); };
+    wexa::Startablauf ablauf(programm, menüfeld, lade, std::move(haken));
     menüfeld.setStartablauf(&ablauf);
 
     wexa::shell::Signalbruecke signale;
