@@ -11,6 +11,8 @@ public:
     virtual ~Fenster() = default;
     virtual Fensterkennung FindWindow(const QString& titel) = 0;
     virtual bool SetForegroundWindow(Fensterkennung fenster) = 0;
+    // The window that has the keyboard focus now; 0 when none is known.
+    virtual Fensterkennung GetForegroundWindow() = 0;
 };
 
 } // namespace wexa::plattform

@@ -1,5 +1,7 @@
 #include "Menuefeld.h"
 
+#include "AnzeigeFenster.h"
+
 #include "core/Programm.h"
 #include "core/Start.h"
 
@@ -12,6 +14,14 @@ Menüfeld::Menüfeld(Programm& programm, QWidget* parent) : QWidget(parent), Hau
     Timer3.setInterval(10);
     Timer4.setInterval(100);
     Timer5.setInterval(10000);
+}
+
+Menüfeld::~Menüfeld() = default;
+
+void Menüfeld::MeldungAnzeigen(const QString& zeile1, const QString& zeile2, int ms) {
+    if (!m_anzeige)
+        m_anzeige = std::make_unique<AnzeigeFenster>(programm());
+    m_anzeige->MeldungAnzeigen(zeile1, zeile2, ms);
 }
 
 void Menüfeld::timerAnhalten() {

@@ -3,6 +3,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 namespace wexa {
 class Startablauf;
@@ -10,16 +11,23 @@ class Startablauf;
 
 namespace wexa::shell {
 
+class AnzeigeFenster;
+
 // The hidden main form: it owns the main timers and is what the tray menu
 // and all periodic work hang off.
 class Menüfeld final : public QWidget, public Hauptform {
 public:
     explicit Menüfeld(Programm& programm, QWidget* parent = nullptr);
+    ~Menüfeld() override;
 
     void setStartablauf(Startablauf* ablauf) { m_ablauf = ablauf; }
 
     void timerAnhalten() override;
     void timerStarten() override;
+
+    // Shows the sliding notification; its window is created on first use.
+    void MeldungAnzeigen(const QString& zeile1, const QString& zeile2, int ms) override;
+    AnzeigeFenster* anzeigeFenster() const { return m_anzeige.get(); }
 
     // Closes the program as the given close mode asks.
     void schließen(int modus);
@@ -28,6 +36,7 @@ public:
 
 private:
     Startablauf* m_ablauf = nullptr;
+    std::unique_ptr<AnzeigeFenster> m_anzeige;
 };
 
 } // namespace wexa::shell

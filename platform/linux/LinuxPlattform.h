@@ -37,6 +37,7 @@ class X11Fenster final : public Fenster {
 public:
     Fensterkennung FindWindow(const QString& titel) override;
     bool SetForegroundWindow(Fensterkennung fenster) override;
+    Fensterkennung GetForegroundWindow() override;
 };
 
 class LinuxSystem final : public System {

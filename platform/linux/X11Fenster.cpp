@@ -103,4 +103,22 @@ bool X11Fenster::SetForegroundWindow(Fensterkennung fenster) {
     return true;
 }
 
+// The window manager's idea of the active window; without one, the X input
+// focus (a window manager that does not publish it, or none at all).
+Fensterkennung X11Fenster::GetForegroundWindow() {
+    Anzeige anzeige;
+    if (!anzeige.isValid())
+        return 0;
+    Display* d = anzeige.d();
+    unsigned long n = 0;
+    int format = 0;
+    const Atom aktiv = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    if (auto daten = eigenschaft(d, DefaultRootWindow(d), aktiv, XA_WINDOW, n, format); daten && format == 32 && n == 1)
+        return *reinterpret_cast<const unsigned long*>(daten.get());
+    Window fokus = None;
+    int zurück = 0;
+    XGetInputFocus(d, &fokus, &zurück);
+    return fokus == None || fokus == PointerRoot ? 0 : fokus;
+}
+
 } // namespace wexa::plattform

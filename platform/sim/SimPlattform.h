@@ -91,10 +91,14 @@ public:
     Fensterkennung FindWindow(const QString& titel) override { return fenster.value(titel, 0); }
     bool SetForegroundWindow(Fensterkennung f) override {
         vorgeholt.append(f);
+        if (f != 0)
+            vordergrund = f;
         return f != 0;
     }
+    Fensterkennung GetForegroundWindow() override { return vordergrund; }
     QMap<QString, Fensterkennung> fenster;
     QList<Fensterkennung> vorgeholt;
+    Fensterkennung vordergrund = 0;
 };
 
 class SimSystem final : public System {
