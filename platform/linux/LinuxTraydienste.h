@@ -1,0 +1,82 @@
+#pragma once
+#include "../Traydienste.h"
+
+#include <QByteArray>
+
+namespace wexa::plattform {
+
+// logind on the system bus: PowerOff and TerminateSession of the own session.
+class LogindSitzung final : public Sitzung {
+public:
+    bool Ausschalten(QString* grund) override;
+    bool Abmelden(QString* grund) override;
+};
+
+// QNetworkInformation where a back end is available, else the routing table.
+class LinuxNetzwerk final : public Netzwerk {
+public:
+    int InternetGetConnectedState() override;
+    // The interface of the default route in /proc/net/route or
+    // /proc/net/ipv6_route text; empty when there is none.
+    static QString standardSchnittstelle(const QByteArray& route, const QByteArray& route6);
+    // Interfaces that dial out through a modem rather than a network card.
+    static bool istModem(const QString& schnittstelle);
+    // A proxy is configured for the session (the variables Qt and most tools read).
+    static bool proxyEingestellt();
+
+private:
+    bool m_geladen = false;
+};
+
+// Drives from /proc/sys/dev/cdrom/info, opened with the CDROMEJECT ioctl.
+class LinuxLaufwerke final : public Laufwerke {
+public:
+    QStringList optischeLaufwerke() override;
+    bool auswerfen(const QString& gerät, QString* fehler) override;
+    static QStringList laufwerkeAusInfo(const QByteArray& info);
+};
+
+// Processors from /proc/cpuinfo.
+class LinuxRechnerinfo final : public Rechnerinfo {
+public:
+    QList<Prozessor> Prozessoren() override;
+    static QList<Prozessor> prozessorenAusCpuinfo(const QByteArray& cpuinfo);
+};
+
+// Freedesktop starter files (*.desktop); autostart in $XDG_CONFIG_HOME/autostart.
+class XdgVerknuepfungen final : public Verknüpfungen {
+public:
+    QString autostartPfad() override;
+    bool existiert(const QString& datei) override;
+    bool erstellen(const Verknüpfung& v) override;
+    bool löschen(const QString& datei) override;
+    // The file's text; the Exec line quoted and escaped as the format demands.
+    static QString desktopEintrag(const Verknüpfung& v);
+};
+using XdgVerknüpfungen = XdgVerknuepfungen;
+
+// The X11 clipboard through Qt.
+class QtZwischenablage final : public Zwischenablage {
+public:
+    QImage Bild() override;
+    bool HatText() override;
+    QString Text() override;
+    QStringList Dateien() override;
+};
+
+class LinuxTraydienste {
+public:
+    Traydienste dienste() {
+        return {m_sitzung, m_netzwerk, m_laufwerke, m_rechnerinfo, m_verknüpfungen, m_zwischenablage};
+    }
+
+private:
+    LogindSitzung m_sitzung;
+    LinuxNetzwerk m_netzwerk;
+    LinuxLaufwerke m_laufwerke;
+    LinuxRechnerinfo m_rechnerinfo;
+    XdgVerknuepfungen m_verknüpfungen;
+    QtZwischenablage m_zwischenablage;
+};
+
+} // namespace wexa::plattform
