@@ -1,0 +1,157 @@
+#include "TrayFixture.h"
+
+#include "shell/Traysteuerung.h"
+
+#include <QMenu>
+#include <QTimer>
+
+namespace wexa::test {
+namespace {
+
+using shell::Traysteuerung;
+
+QString rev() { return QString::number(Version::revision()); }
+
+TEST_F(TrayTest, SymbolEntstehtMitDemWindowsBenutzerUndVerschwindet) {
+    steuerung().erstellen();
+    form.IconFarbe(QStringLiteral("Rot"));
+    EXPECT_EQ(anzeige.ereignisse,
+              (QStringList{"hinzu Rot|Wexa® Rev." + rev() + "\r\n- Exklusiv für anna -", "ändern Rot"}));
+    steuerung().toolTipAktualisieren();
+    EXPECT_EQ(anzeige.letzterTip, "Wexa® Rev." + rev() + "\r\n- Exklusiv für Anna -");
+    steuerung().entfernen();
+    steuerung().entfernen();
+    EXPECT_EQ(anzeige.ereignisse.filter("entfernen").size(), 1);
+}
+
+TEST_F(TrayTest, LangerTipWirdAuf63ZeichenGekürzt) {
+    programm->aktuellerBenutzer = QString(80, QLatin1Char('x'));
+    steuerung().erstellen();
+    steuerung().toolTipAktualisieren();
+    const QString voll = "Wexa® Rev." + rev() + "\r\n- Exklusiv für " + QString(80, QLatin1Char('x')) + " -";
+    EXPECT_EQ(anzeige.letzterTip, voll.left(63));
+    EXPECT_EQ(steuerung().tip().size(), 63);
+    EXPECT_EQ(Traysteuerung::gekürzt(QString(63, QLatin1Char('a'))).size(), 63);
+    EXPECT_EQ(Traysteuerung::gekürzt(QStringLiteral("kurz")), QStringLiteral("kurz"));
+}
+
+TEST_F(TrayTest, FarbwörterWerdenGroßGeschriebenVerglichen) {
+    const std::pair<const char*, const char*> fälle[] = {
+        {"Rot", "Rot"}, {"rot", "Rot"}, {"GRÜN", "Grün"}, {"grün", "Grün"}, {"Light", "Light"},
+        {"light", "Light"}, {"Blau", "Blau"}, {"Gelb", "Blau"}, {"", "Blau"}, {"Gruen", "Blau"},
+    };
+    for (const auto& [wort, farbe] : fälle)
+        EXPECT_EQ(steuerung().IconFarbe(QString::fromUtf8(wort)), QString::fromUtf8(farbe)) << wort;
+}
+
+TEST_F(TrayTest, LightBleibtImSparmodusAuchBeimÜberfahren) {
+    steuerung().erstellen();
+    programm->menü.ResSparen = true;
+    programm->hochlast = true;
+    form.IconFarbe(QStringLiteral("Blau"));
+    EXPECT_EQ(form.iconFarbe(), QStringLiteral("Light"));
+    steuerung().mausNachricht(shell::MausBewegt);
+    EXPECT_EQ(form.iconFarbe(), QStringLiteral("Light"));
+    EXPECT_EQ(anzeige.ereignisse.last(), QStringLiteral("ändern Light"));
+    // Red and green still show while saving.
+    form.IconFarbe(QStringLiteral("Grün"));
+    EXPECT_EQ(form.iconFarbe(), QStringLiteral("Grün"));
+
+    // Saving allowed but the load is normal, or saving forbidden: blue.
+    programm->hochlast = false;
+    steuerung().mausNachricht(shell::MausBewegt);
+    EXPECT_EQ(form.iconFarbe(), QStringLiteral("Blau"));
+    programm->hochlast = true;
+    programm->menü.ResSparen = false;
+    steuerung().mausNachricht(shell::MausBewegt);
+    EXPECT_EQ(form.iconFarbe(), QStringLiteral("Blau"));
+}
+
+TEST_F(TrayTest, FarbwechselHältDieAnimationAn) {
+    int angehalten = 0;
+    tray->anbindung().AnimationStoppen = [&] { ++angehalten; };
+    form.IconFarbe(QStringLiteral("Rot"));
+    form.IconFarbe(QStringLiteral("Blau"));
+    EXPECT_EQ(angehalten, 2);
+}
+
+TEST_F(TrayTest, LinksklickÖffnetDasMenüUndZählt) {
+    programm->benutzungenHeute = 1;
+    steuerung().mausNachricht(shell::LinksLosgelassen);
+    EXPECT_EQ(anzeige.menüGeöffnet, 1);
+    EXPECT_EQ(programm->benutzungenHeute, 2);
+    EXPECT_EQ(sim.uhr.geschlafenMs(), 0);
+}
+
+TEST_F(TrayTest, RechtsklickÖffnetDasMenüEineHalbeSekundeSpäter) {
+    programm->benutzungenHeute = 1;
+    steuerung().mausNachricht(shell::RechtsGedrückt);
+    EXPECT_GE(sim.uhr.geschlafenMs(), 500);
+    EXPECT_LT(sim.uhr.geschlafenMs(), 520);
+    EXPECT_EQ(anzeige.menüGeöffnet, 1);
+    EXPECT_EQ(programm->benutzungenHeute, 2);
+}
+
+TEST_F(TrayTest, RechterDoppelklickFragtNachDemAusschaltenOhneMenü) {
+    programm->benutzungenHeute = 1;
+    sim.dialoge.erwarte(plattform::sim::msgBox("Unklarheit aufgetreten", "Computer ganz wirklich herunterfahren?",
+                                               plattform::vbYesNo, plattform::vbNo));
+    // The second press arrives while the first one waits.
+    QTimer::singleShot(0, baum().mnBar(), [this] { steuerung().mausNachricht(shell::RechtsDoppelklick); });
+    steuerung().mausNachricht(shell::RechtsGedrückt);
+    EXPECT_EQ(anzeige.menüGeöffnet, 0);
+    EXPECT_FALSE(steuerung().rechterDoppelklick());
+    EXPECT_EQ(programm->benutzungenHeute, 2);
+    EXPECT_TRUE(dienste.sitzung.aufrufe.isEmpty());
+
+    // The next single right click opens the menu again.
+    steuerung().mausNachricht(shell::RechtsGedrückt);
+    EXPECT_EQ(anzeige.menüGeöffnet, 1);
+}
+
+TEST_F(TrayTest, AndereNachrichtenWerdenÜbergangen) {
+    for (int n : {513, 515, 517, 519, 0})
+        steuerung().mausNachricht(n);
+    EXPECT_EQ(anzeige.menüGeöffnet, 0);
+    EXPECT_TRUE(form.farben.isEmpty());
+}
+
+TEST_F(TrayTest, SparmodusAnUndAus) {
+    steuerung().erstellen();
+    for (QTimer* t : {&Timer1, &Timer2, &Timer4, &Timer5})
+        t->start(1000);
+    QStringList aufrufe;
+    auto& a = tray->anbindung();
+    a.Timer2Einmal = [&] { aufrufe << "Timer2"; };
+    a.FernbedienungIntervall = [&](int ms) { aufrufe << QString::number(ms); };
+    a.LadeFensterEntladen = [&] { aufrufe << "Lade"; };
+    programm->einstellungen.fernbedienungAn = true;
+    programm->menü.ResSparen = true;
+    programm->hochlast = true;
+
+    form.ResSparenAkt(true); // the base form does nothing; the tray does the work
+    steuerung().ResSparenAkt(true);
+    EXPECT_EQ(Timer1.interval(), 2000);
+    EXPECT_EQ(programm->intervalle[Timer1Platz], 2000);
+    EXPECT_FALSE(Timer2.isActive());
+    EXPECT_FALSE(Timer4.isActive());
+    EXPECT_FALSE(Timer5.isActive());
+    EXPECT_EQ(aufrufe, (QStringList{"Timer2", "2000", "Lade"}));
+    EXPECT_EQ(steuerung().tip(), "Wexa® Rev." + rev() + " für Anna\r\n- Im Ressourcen-Spar-Modus! -");
+    EXPECT_EQ(form.iconFarbe(), QStringLiteral("Light"));
+
+    aufrufe.clear();
+    programm->hochlast = false;
+    steuerung().ResSparenAkt(false);
+    EXPECT_EQ(Timer1.interval(), 500);
+    EXPECT_EQ(programm->intervalle[Timer1Platz], 500);
+    EXPECT_TRUE(Timer2.isActive());
+    EXPECT_TRUE(Timer4.isActive());
+    EXPECT_TRUE(Timer5.isActive());
+    EXPECT_EQ(aufrufe, QStringList{"300"});
+    EXPECT_EQ(steuerung().tip(), "Wexa® Rev." + rev() + "\r\n- Exklusiv für anna -");
+    EXPECT_EQ(form.iconFarbe(), QStringLiteral("Blau"));
+}
+
+} // namespace
+} // namespace wexa::test
