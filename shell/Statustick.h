@@ -1,0 +1,78 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace wexa {
+class Hauptform;
+class Programm;
+class Startablauf;
+} // namespace wexa
+
+namespace wexa::shell {
+
+// Splits a number of seconds into days, hours, minutes and seconds the way the
+// run-time captions show them: "0 Tage, 0:00:07", "1 Tag, 2:03:04".
+struct Laufzeit {
+    qint64 tage = 0, stunden = 0, minuten = 0, sekunden = 0;
+    static Laufzeit aus(double sekunden);
+    QString tagText() const;
+    QString text() const; // day text + h:mm:ss
+};
+
+// Week number with weeks starting on Sunday, week 1 holding 1 January, and
+// one less on Sundays (so a Sunday 1 January is week 0).
+int kalenderwoche(const QDate& datum);
+// Internet time in beats from the local time of day, 0 … 1000.
+int beats(int sekundenSeitMitternacht);
+
+// The colour show: one channel moves by 5 per tick around the colour circle.
+struct Farbe {
+    int rot = 255, grün = 0, blau = 0;
+    void weiter();
+};
+
+// The periodic work of the main form: the 500 ms status tick with the
+// statistics captions, the minute housekeeping, the 10 s tick and the colour
+// walk. No widgets: captions go to the form by menu item name, and each
+// handler returns the interval its timer should wait next.
+class Statustick {
+public:
+    Statustick(Programm& programm, Hauptform& form, std::function<qint16()> cpuLast);
+    void setStartablauf(Startablauf* ablauf) { m_ablauf = ablauf; }
+
+    // `intervall` is Timer1's current interval (it tells normal from saving mode).
+    int Timer1_Timer(int intervall);
+    int Timer2_Timer();
+    // Returns -1 when the interval is to stay as it is.
+    int Timer5_Timer();
+    // False when the walk has stopped for good.
+    bool Timer3_Timer();
+
+    // Run time of this run in seconds, from the start values.
+    double laufSekunden() const;
+    void laufzeitInGesamt();
+    void laufzeitNeuStarten();
+
+    int minutenZähler() const { return m_minuten; }
+    const Farbe& farbe() const { return m_farbe; }
+
+private:
+    void beschriften(const char* name, const QString& text);
+    QString geld(double wert) const;
+
+    Programm& m_p;
+    Hauptform& m_f;
+    std::function<qint16()> m_cpuLast;
+    Startablauf* m_ablauf = nullptr;
+
+    float m_energieRate = 0;
+    qint64 m_laufStunden = 0, m_laufMinuten = 0;
+    qint64 m_kombiMinuten = 0;
+    int m_hochlastTicks = 0;
+    int m_minuten = 0, m_stunden = 0;
+    Farbe m_farbe;
+    bool m_farbFehler = false;
+};
+
+} // namespace wexa::shell
