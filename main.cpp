@@ -44,5 +44,8 @@ int main(int argc, char* argv[]) {
 
     if (!ablauf.Main())
         return ablauf.exitCode();
+    // Ended while it was still starting (a signal handled during a wait).
+    if (menüfeld.programmEndet())
+        return 0;
     return QApplication::exec();
 }

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Wexa needs on Debian 12.
+# Repeated runs only ask dpkg and return at once when nothing is missing.
+set -euo pipefail
+
+# One package a line; append what a new feature needs.
+PAKETE=(
+    # build
+    cmake g++ make pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6svg6-dev
+    libx11-dev libxi-dev libxtst-dev
+    # tests, benchmarks, sanitizer and fuzz builds
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    clang libclang-rt-14-dev
+    # the private desktop of run.sh and of the end-to-end tests
+    xvfb openbox trayer xdotool x11-utils x11-apps xterm
+    dbus dbus-x11
+    imagemagick fonts-dejavu-core python3
+)
+
+# Installed packages and the virtual names they provide (libqt6svg6-dev is
+# one: qt6-svg-dev provides it).
+declare -A vorhanden=()
+while read -r status name liefert; do
+    [[ $status == installed ]] || continue
+    vorhanden[$name]=1
+    for v in ${liefert//,/ }; do
+        [[ $v == \(* || $v == *\) || $v == = ]] || vorhanden[$v]=1
+    done
+done < <(dpkg-query -W -f='${db:Status-Status} ${Package} ${Provides}\n' 2>/dev/null || true)
+
+fehlend=()
+for paket in "${PAKETE[@]}"; do
+    [[ -n ${vorhanden[$paket]:-} ]] || fehlend+=("$paket")
+done
+
+if ((${#fehlend[@]} == 0)); then
+    echo "install-deps: alle Pakete vorhanden."
+    exit 0
+fi
+
+als_root=()
+if ((EUID != 0)); then
+    command -v sudo >/dev/null || { echo "install-deps: root oder sudo nötig für: ${fehlend[*]}" >&2; exit 1; }
+    als_root=(sudo)
+fi
+
+echo "install-deps: installiere ${fehlend[*]}"
+"${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${fehlend[@]}"
