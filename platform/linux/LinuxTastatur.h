@@ -1,0 +1,117 @@
+#pragma once
+#include "../Tastaturdienste.h"
+
+#include <QTimer>
+#include <array>
+#include <bitset>
+#include <memory>
+#include <vector>
+
+class QAbstractNativeEventFilter;
+class QSocketNotifier;
+struct _XDisplay;
+
+namespace wexa::plattform {
+
+// A connection of its own to the X display, closed with its owner.
+class XVerbindung {
+public:
+    XVerbindung();
+    ~XVerbindung();
+    XVerbindung(const XVerbindung&) = delete;
+    XVerbindung& operator=(const XVerbindung&) = delete;
+    _XDisplay* d() const { return m_d; }
+    explicit operator bool() const { return m_d != nullptr; }
+
+private:
+    _XDisplay* m_d;
+};
+
+// The global key state from the X server: XInput2 raw key and button events
+// on the root window count every press, however short, and XQueryKeymap /
+// XQueryPointer tell which keys and buttons are held. Raw events are read on
+// the event loop (a socket notifier), so nothing piles up while no one polls.
+class XiTastenstatus final : public Tastenstatus {
+public:
+    XiTastenstatus();
+    ~XiTastenstatus() override;
+    bool isAvailable() const override { return static_cast<bool>(m_x); }
+    // Raw events are selected: presses between two updates are seen.
+    bool zähltAnschläge() const { return m_xiOpcode >= 0; }
+    void aktualisieren() override;
+    Tastenzustand lesen(int code) override;
+
+    // The virtual-key codes of a key symbol, generic code first (Shift_L: 16
+    // and 160); 0 where there is none.
+    static std::array<quint8, 2> codesFürKeysym(unsigned long keysym);
+
+private:
+    void tabelleAufbauen();
+    void ereignisseLesen(bool nurGepuffert);
+    void ereignisVerarbeiten(void* ereignis);
+
+    XVerbindung m_x;
+    int m_xiOpcode = -1;
+    int m_xkbEreignis = -1;
+    int m_gruppe = 0;
+    unsigned m_numLockMaske = 0;
+    bool m_numLock = false;
+    // [NumLock on][keycode] → up to two virtual-key codes.
+    std::array<std::array<std::array<quint8, 2>, 256>, 2> m_tabelle{};
+    std::bitset<256> m_tasteUnten;     // by keycode, from the raw events
+    std::array<int, 256> m_anschläge{}; // by virtual-key code
+    std::bitset<256> m_unten;          // by virtual-key code, at the last update
+    std::unique_ptr<QSocketNotifier> m_melder;
+};
+
+// Keystrokes through XTest, following the active keyboard layout: each
+// character is looked up in the current XKB map (group and shift level), and
+// one that the layout lacks is typed through a spare keycode mapped to it for
+// the moment.
+class XTestTastensender final : public Tastensender {
+public:
+    XTestTastensender();
+    ~XTestTastensender() override;
+    bool isAvailable() const override { return m_verfügbar; }
+    bool SendKeys(const QString& folge, bool warten, QString* fehler) override;
+
+private:
+    void reserveFreigeben();
+
+    XVerbindung m_x;
+    bool m_verfügbar = false;
+    std::vector<unsigned char> m_reserven; // spare keycodes currently mapped
+    QTimer m_freigabe;                     // unmaps them once the receivers have read the keys
+};
+
+// The CLIPBOARD selection through Qt; fetches by other programs are counted
+// from the selection requests that reach this program.
+class QtKopierablage final : public Kopierablage {
+public:
+    QtKopierablage();
+    ~QtKopierablage() override;
+    bool HatText() override;
+    QString Text() override;
+    bool HatBild() override;
+    QImage Bild() override;
+    void SetText(const QString& text) override;
+    void SetBild(const QImage& bild) override;
+    void Clear() override;
+    bool HältEigenes() override;
+    int Abholungen() override;
+
+private:
+    std::unique_ptr<QAbstractNativeEventFilter> m_filter;
+};
+
+class LinuxTastatur {
+public:
+    Tastaturdienste dienste() { return {m_status, m_sender, m_ablage}; }
+
+private:
+    XiTastenstatus m_status;
+    XTestTastensender m_sender;
+    QtKopierablage m_ablage;
+};
+
+} // namespace wexa::plattform

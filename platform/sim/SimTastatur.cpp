@@ -1,0 +1,109 @@
+#include "SimTastatur.h"
+
+namespace wexa::plattform::sim {
+
+void SimTastenstatus::aktualisieren() {
+    ++aktualisierungen;
+    m_jetzt.fill({});
+    if (skript.empty())
+        return;
+    const Schritt s = skript.front();
+    skript.pop_front();
+    for (int code : s.unten)
+        if (code > 0 && code < 256)
+            m_jetzt[code].unten = true;
+    for (auto it = s.anschläge.cbegin(); it != s.anschläge.cend(); ++it)
+        if (it.key() > 0 && it.key() < 256)
+            m_jetzt[it.key()].anschläge += it.value();
+}
+
+Tastenzustand SimTastenstatus::lesen(int code) {
+    ++lesevorgänge;
+    if (code <= 0 || code >= 256)
+        return {};
+    const Tastenzustand z = m_jetzt[code];
+    m_jetzt[code].anschläge = 0;
+    return z;
+}
+
+void SimTastenstatus::drücken(const QList<int>& codes) {
+    Schritt s;
+    for (int c : codes) {
+        s.unten.insert(c);
+        s.anschläge[c] += 1;
+    }
+    skript.push_back(s);
+}
+
+void SimTastenstatus::halten(const QList<int>& codes) {
+    Schritt s;
+    for (int c : codes)
+        s.unten.insert(c);
+    skript.push_back(s);
+}
+
+bool SimTastensender::SendKeys(const QString& folge, bool warten, QString* fehler) {
+    const sendkeys::Zerlegung z = sendkeys::zerlegen(folge);
+    if (!z.gültig()) {
+        if (fehler)
+            *fehler = z.fehler;
+        return false;
+    }
+    if (!verfügbar) {
+        if (fehler)
+            *fehler = QStringLiteral("Keine Anzeige für Tastendrücke.");
+        return false;
+    }
+    folgen.append(folge);
+    anschläge.append(z.anschläge);
+    gewartet.append(warten);
+    if (empfänger)
+        empfänger(folge);
+    return true;
+}
+
+void SimKopierablage::SetText(const QString& t) {
+    text = t;
+    bild = {};
+    eigenes = true;
+    abholungen = 0;
+    protokoll << QStringLiteral("set:") + t;
+}
+
+void SimKopierablage::SetBild(const QImage& b) {
+    text.reset();
+    bild = b;
+    eigenes = true;
+    abholungen = 0;
+    protokoll << QStringLiteral("bild");
+}
+
+void SimKopierablage::Clear() {
+    text.reset();
+    bild = {};
+    eigenes = false;
+    abholungen = 0;
+    protokoll << QStringLiteral("clear");
+}
+
+void SimKopierablage::fremdSetzen(const QString& t) {
+    text = t;
+    bild = {};
+    eigenes = false;
+    protokoll << QStringLiteral("fremd:") + t;
+}
+
+void SimKopierablage::fremdSetzen(const QImage& b) {
+    text.reset();
+    bild = b;
+    eigenes = false;
+    protokoll << QStringLiteral("fremd:bild");
+}
+
+QString SimKopierablage::abholen() {
+    if (eigenes)
+        ++abholungen;
+    return Text();
+}
+
+} // namespace wexa::plattform::sim
