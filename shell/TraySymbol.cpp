@@ -16,7 +16,12 @@ QString anzeigeTip(QString tip) { return tip.replace(QStringLiteral("\r\n"), QSt
 } // namespace
 
 TraySymbol::TraySymbol(QMenu& menü, std::function<void(int)> maus, std::function<void()> hinweis)
-    : m_menü(menü), m_maus(std::move(maus)), m_hinweis(std::move(hinweis)) {
+    : m_menü(menü), m_hinweis(std::move(hinweis)) {
+    // A message is handled after the event that brought it: its handler may
+    // end the program, and that removes the very window the event is for.
+    m_maus = [this, maus = std::move(maus)](int nachricht) {
+        QMetaObject::invokeMethod(this, [maus, nachricht] { maus(nachricht); }, Qt::QueuedConnection);
+    };
     // A tray that appears later (a panel started after the program) takes over from the button.
     m_traySuche.setInterval(5000);
     connect(&m_traySuche, &QTimer::timeout, this, [this] {
@@ -111,9 +116,8 @@ void TraySymbol::entfernen() {
     m_knopf.reset();
 }
 
-void TraySymbol::menüÖffnen() {
-    m_menü.popup(QCursor::pos(), m_menü.defaultAction());
-}
+// At the mouse; the default item shows in bold, it is not moved under the pointer.
+void TraySymbol::menüÖffnen() { m_menü.popup(QCursor::pos()); }
 
 void TraySymbol::aktivierung(QSystemTrayIcon::ActivationReason grund) {
     switch (grund) {

@@ -1,6 +1,7 @@
 #include "Trayicons.h"
 
 #include <QHash>
+#include <QPixmap>
 
 // Resources of a static library must be registered by name, outside any namespace.
 static void trayiconsLaden() { Q_INIT_RESOURCE(trayicons); }
@@ -20,9 +21,11 @@ QIcon traySymbol(const QString& farbe) {
         datei = QStringLiteral("gruen");
     else if (farbe == QLatin1String("Light"))
         datei = QStringLiteral("light");
+    // Each picture rendered at its own size once, so a tray asking for one of
+    // these sizes gets it pixel for pixel instead of a scaled neighbour.
     QIcon symbol;
     for (int größe : {16, 22, 24, 32})
-        symbol.addFile(QStringLiteral(":/wexa/icons/wexa-%1-%2.svg").arg(datei).arg(größe), QSize(größe, größe));
+        symbol.addPixmap(QPixmap(QStringLiteral(":/wexa/icons/wexa-%1-%2.svg").arg(datei).arg(größe)));
     zwischenspeicher.insert(farbe, symbol);
     return symbol;
 }
