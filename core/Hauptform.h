@@ -45,6 +45,15 @@ public:
     // Folds this run's time and energy into the totals.
     virtual void laufzeitInGesamt() {}
 
+    // Menu commands and tools the typed commands open; the features that own
+    // them override these (empty until they exist).
+    virtual void Screensvr_Click() {}
+    virtual void Ausschalt_Click() {}
+    virtual void Countdown_Click() {}
+    virtual void netsend_Click() {}
+    // Unchecks DazaraAkt and runs its click handler, so the chatbot shows.
+    virtual void dazaraEinschalten() {}
+
     // Hooks of the status tick for other features.
     virtual void ResSparenAkt(bool an);                     // resource-saving mode on/off
     virtual void weckfensterUhrzeit(const QString&) {}      // the alarm window's clock label
