@@ -1,0 +1,78 @@
+#pragma once
+#include "Wecker.h"
+
+#include "platform/Zeitdienste.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+namespace wexa {
+class Hauptform;
+class Programm;
+} // namespace wexa
+
+namespace wexa::zeit {
+
+class CountdownFenster;
+class RunterfahrFenster;
+class StoppuhrFenster;
+class WeckerFenster;
+
+// The time tools as the main form reaches them: the menu actions of the
+// alarm, countdown and stopwatch, the status tick's hooks, and the windows,
+// each created on first use.
+class Zeitfunktionen {
+public:
+    // `programmSchließen` ends the program in order (after an accepted shut-down).
+    Zeitfunktionen(Programm& p, Hauptform& f, plattform::Zeitdienste dienste, std::function<void()> programmSchließen);
+    ~Zeitfunktionen();
+    Zeitfunktionen(const Zeitfunktionen&) = delete;
+    Zeitfunktionen& operator=(const Zeitfunktionen&) = delete;
+
+    // Alarm (the menu's check marks are changed by the main form's base handlers).
+    void weckerAktivieren();
+    void WeckDeaktivieren_Click();
+    void WeckEinstell_Click();
+    void VorQMT_Click();
+    void WeckZeiten_Click();
+    void erinnerungenPrüfen() { m_wecker.erinnerungenPrüfen(); }
+    void weckfensterUhrzeit(const QString& uhrzeit);
+
+    // Countdown: the menu entry toggles; checked shows the window (a new one
+    // asks for its target), unchecked only hides it.
+    void Countdown_Click();
+    // Makes the countdown window visible without touching the check mark
+    // first (as another feature may ask for it).
+    void countdownZeigen();
+    bool countdownHäkchen() const { return m_countdownHäkchen; }
+    // Told whenever the entry's check mark changes.
+    std::function<void(bool)> countdownHäkchenGeändert;
+
+    void Stoppuhr_Click();
+    // Opens the delayed shut-down with a delay in seconds; one already
+    // counting goes on.
+    void runterfahrFensterZeigen(float verzögerung);
+
+    Wecker& wecker() { return m_wecker; }
+    WeckerFenster* weckerFenster() const { return m_weckerFenster.get(); }
+    CountdownFenster* countdownFenster() const;
+    StoppuhrFenster* stoppuhrFenster() const;
+    RunterfahrFenster* runterfahrFenster() const;
+
+private:
+    void häkchenSetzen(bool an);
+
+    Programm& m_p;
+    Hauptform& m_f;
+    plattform::Zeitdienste m_dienste;
+    std::function<void()> m_programmSchließen;
+    Wecker m_wecker;
+    std::unique_ptr<WeckerFenster> m_weckerFenster;
+    QPointer<CountdownFenster> m_countdown;
+    QPointer<StoppuhrFenster> m_stoppuhr;
+    QPointer<RunterfahrFenster> m_runterfahr;
+    bool m_countdownHäkchen = false;
+};
+
+} // namespace wexa::zeit
