@@ -1,7 +1,9 @@
 #include "Menuefeld.h"
 
 #include "AnzeigeFenster.h"
+#include "BenutzerFenster.h"
 
+#include "core/Benutzer.h"
 #include "core/Programm.h"
 #include "core/Start.h"
 
@@ -22,6 +24,20 @@ void Menüfeld::MeldungAnzeigen(const QString& zeile1, const QString& zeile2, in
     if (!m_anzeige)
         m_anzeige = std::make_unique<AnzeigeFenster>(programm());
     m_anzeige->MeldungAnzeigen(zeile1, zeile2, ms);
+}
+
+void Menüfeld::benutzerErmitteln() { wexa::benutzerErmitteln(programm()); }
+
+BenutzerFenster* Menüfeld::benutzerFenster() const { return m_benutzerFenster; }
+
+void Menüfeld::BenutzerFensterZeigen() {
+    if (!m_benutzerFenster) {
+        m_benutzerFenster = new BenutzerFenster(programm(), *this, this);
+        m_benutzerFenster->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_benutzerFenster->show();
+    m_benutzerFenster->raise();
+    m_benutzerFenster->activateWindow();
 }
 
 void Menüfeld::timerAnhalten() {

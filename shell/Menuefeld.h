@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Hauptform.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -12,6 +13,7 @@ class Startablauf;
 namespace wexa::shell {
 
 class AnzeigeFenster;
+class BenutzerFenster;
 
 // The hidden main form: it owns the main timers and is what the tray menu
 // and all periodic work hang off.
@@ -29,6 +31,12 @@ public:
     void MeldungAnzeigen(const QString& zeile1, const QString& zeile2, int ms) override;
     AnzeigeFenster* anzeigeFenster() const { return m_anzeige.get(); }
 
+    // Decides the current user at start-up (Letzter.ini, the user list).
+    void benutzerErmitteln() override;
+    // Shows the user window (menu item BenutzersteuerungAnz); one at a time.
+    void BenutzerFensterZeigen();
+    BenutzerFenster* benutzerFenster() const;
+
     // Closes the program as the given close mode asks.
     void schließen(int modus);
 
@@ -37,6 +45,7 @@ public:
 private:
     Startablauf* m_ablauf = nullptr;
     std::unique_ptr<AnzeigeFenster> m_anzeige;
+    QPointer<BenutzerFenster> m_benutzerFenster;
 };
 
 } // namespace wexa::shell

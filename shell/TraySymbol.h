@@ -52,7 +52,6 @@ private:
     QElapsedTimer m_letzterRechtsklick;
     QString m_farbe, m_tip;
     bool m_sichtbar = false;
-    bool m_hinweisGegeben = false;
 };
 
 } // namespace wexa::shell
