@@ -45,8 +45,9 @@ void TraySymbol::symbolAnlegen() {
 void TraySymbol::knopfAnlegen() {
     m_knopf = std::make_unique<TrayKnopf>(m_maus);
     m_traySuche.start();
-    if (m_hinweis)
+    if (m_hinweis && !m_hinweisGegeben)
         m_hinweis();
+    m_hinweisGegeben = true;
 }
 
 void TraySymbol::zeigen() {

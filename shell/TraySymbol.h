@@ -52,6 +52,7 @@ private:
     QElapsedTimer m_letzterRechtsklick;
     QString m_farbe, m_tip;
     bool m_sichtbar = false;
+    bool m_hinweisGegeben = false;
 };
 
 } // namespace wexa::shell

@@ -1,6 +1,5 @@
 #include "Trayicons.h"
 
-#include <QHash>
 #include <QPixmap>
 
 // Resources of a static library must be registered by name, outside any namespace.
@@ -11,9 +10,6 @@ namespace wexa::shell {
 QIcon traySymbol(const QString& farbe) {
     static const bool geladen = (trayiconsLaden(), true);
     Q_UNUSED(geladen);
-    static QHash<QString, QIcon> zwischenspeicher;
-    if (auto it = zwischenspeicher.constFind(farbe); it != zwischenspeicher.constEnd())
-        return *it;
     QString datei = QStringLiteral("blau");
     if (farbe == QLatin1String("Rot"))
         datei = QStringLiteral("rot");
@@ -26,7 +22,6 @@ QIcon traySymbol(const QString& farbe) {
     QIcon symbol;
     for (int größe : {16, 22, 24, 32})
         symbol.addPixmap(QPixmap(QStringLiteral(":/wexa/icons/wexa-%1-%2.svg").arg(datei).arg(größe)));
-    zwischenspeicher.insert(farbe, symbol);
     return symbol;
 }
 

@@ -86,6 +86,7 @@ QString SimStarter::rollenName(Rolle rolle) {
     case Rolle::Taskmanager: return QStringLiteral("<Taskmanager>");
     case Rolle::Dateimanager: return QStringLiteral("<Dateimanager>");
     case Rolle::Zeiteinstellung: return QStringLiteral("<Zeiteinstellung>");
+    case Rolle::Bildschirmschoner: return QStringLiteral("<Bildschirmschoner>");
     }
     return {};
 }

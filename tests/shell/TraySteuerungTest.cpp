@@ -1,5 +1,6 @@
 #include "TrayFixture.h"
 
+#include "shell/Trayicons.h"
 #include "shell/Traysteuerung.h"
 
 #include <QMenu>
@@ -42,6 +43,25 @@ TEST_F(TrayTest, FarbwörterWerdenGroßGeschriebenVerglichen) {
     };
     for (const auto& [wort, farbe] : fälle)
         EXPECT_EQ(steuerung().IconFarbe(QString::fromUtf8(wort)), QString::fromUtf8(farbe)) << wort;
+}
+
+TEST(Traysymbole, VierFarbenInJederGrößePixelGenau) {
+    const std::pair<const char*, QColor> farben[] = {
+        {"Rot", QColor(0xd9, 0x30, 0x25)},
+        {"Grün", QColor(0x2e, 0x9e, 0x44)},
+        {"Blau", QColor(0x2a, 0x6f, 0xdb)},
+        {"Light", QColor(0xf5, 0xf1, 0xd6)},
+    };
+    for (const auto& [wort, füllung] : farben) {
+        const QIcon symbol = shell::traySymbol(QString::fromUtf8(wort));
+        EXPECT_EQ(symbol.availableSizes(), (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}})) << wort;
+        for (int größe : {16, 22, 24, 32}) {
+            const QImage bild = symbol.pixmap(größe).toImage();
+            ASSERT_EQ(bild.size(), QSize(größe, größe)) << wort;
+            // Inside the border, left of the glyph: the colour itself, unblurred.
+            EXPECT_EQ(bild.pixelColor(2, größe / 2), füllung) << wort << " " << größe;
+        }
+    }
 }
 
 TEST_F(TrayTest, LightBleibtImSparmodusAuchBeimÜberfahren) {
