@@ -8,6 +8,11 @@ bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"${JOBS:-$(nproc)}" --target Wexa
 
+# Dates and numbers follow the locale; a machine without one gets German.
+if [[ -z ${LANG:-} && -z ${LC_ALL:-} ]]; then
+    export LANG=de_DE.UTF-8
+fi
+
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
     exec build/Wexa "$@"
 fi

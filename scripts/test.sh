@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test:
+#   1. unit and end-to-end tests (ctest, all labels),
+#   2. the unit tests again under AddressSanitizer and UBSan,
+#   3. the settings fuzz target (clang, libFuzzer) for a bounded time.
+# Ends with the line "N passed, N failed" over all stages and exits non-zero
+# when anything failed. Build folders and the fuzz time can be chosen through
+# WEXA_BUILD, WEXA_BUILD_ASAN, WEXA_BUILD_FUZZ and WEXA_FUZZ_SEKUNDEN.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD=${WEXA_BUILD:-build}
+BUILD_ASAN=${WEXA_BUILD_ASAN:-build-asan}
+BUILD_FUZZ=${WEXA_BUILD_FUZZ:-build-fuzz}
+FUZZ_SEKUNDEN=${WEXA_FUZZ_SEKUNDEN:-60}
+JOBS=${JOBS:-$(nproc)}
+
+bestanden=0
+fehlgeschlagen=0
+stufen=()
+beginn=$SECONDS
+
+abschnitt() { printf '\n==== %s\n' "$*"; }
+
+# Adds the counts of a ctest run from its summary line; a run without one
+# (ctest itself failed) counts as one failure.
+ctest_zaehlen() {
+    local name=$1 log=$2 zeile gesamt fehler
+    zeile=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n1)
+    if [[ $zeile =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
+        fehler=${BASH_REMATCH[1]}
+        gesamt=${BASH_REMATCH[2]}
+        bestanden=$((bestanden + gesamt - fehler))
+        fehlgeschlagen=$((fehlgeschlagen + fehler))
+        stufen+=("$name: $((gesamt - fehler)) bestanden, $fehler fehlgeschlagen")
+    else
+        fehlgeschlagen=$((fehlgeschlagen + 1))
+        stufen+=("$name: ctest lief nicht durch")
+    fi
+}
+
+stufe_fehlgeschlagen() {
+    fehlgeschlagen=$((fehlgeschlagen + 1))
+    stufen+=("$1: $2")
+}
+
+abschnitt "Abhängigkeiten"
+if ! bash scripts/install-deps.sh; then
+    echo "Installation fehlgeschlagen"
+    echo "0 passed, 1 failed"
+    exit 1
+fi
+
+# 1. Everything, in the configuration run.sh uses.
+abschnitt "Build ($BUILD)"
+if cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build "$BUILD" -j"$JOBS"; then
+    abschnitt "Unit- und End-to-End-Tests"
+    (cd "$BUILD" && ctest --output-on-failure -j"$JOBS") 2>&1 | tee "$BUILD/ctest.log"
+    ctest_zaehlen "Tests" "$BUILD/ctest.log"
+else
+    stufe_fehlgeschlagen "Tests" "Build fehlgeschlagen"
+fi
+
+# 2. The unit tests with AddressSanitizer and UBSan.
+abschnitt "Sanitizer-Build ($BUILD_ASAN)"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+if cmake -S . -B "$BUILD_ASAN" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXA_SANITIZE=ON &&
+    cmake --build "$BUILD_ASAN" -j"$JOBS"; then
+    abschnitt "Unit-Tests mit Sanitizern"
+    (cd "$BUILD_ASAN" && ctest --output-on-failure -j"$JOBS" -L unit) 2>&1 | tee "$BUILD_ASAN/ctest.log"
+    ctest_zaehlen "Sanitizer" "$BUILD_ASAN/ctest.log"
+else
+    stufe_fehlgeschlagen "Sanitizer" "Build fehlgeschlagen"
+fi
+
+# 3. The fuzz target, from the seed corpus, for a bounded time. New inputs go
+# to the build folder; the seeds in fuzz/corpus stay as they are.
+abschnitt "Fuzz-Build ($BUILD_FUZZ)"
+if CC=clang CXX=clang++ cmake -S . -B "$BUILD_FUZZ" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXA_FUZZ=ON -DWEXA_TESTS=OFF &&
+    cmake --build "$BUILD_FUZZ" -j"$JOBS" --target wexa_fuzz_einstellungen; then
+    abschnitt "Fuzzing ${FUZZ_SEKUNDEN}s"
+    mkdir -p "$BUILD_FUZZ/korpus" "$BUILD_FUZZ/funde"
+    if "$BUILD_FUZZ/fuzz/wexa_fuzz_einstellungen" -max_total_time="$FUZZ_SEKUNDEN" -timeout=30 \
+        -print_final_stats=1 -artifact_prefix="$BUILD_FUZZ/funde/" "$BUILD_FUZZ/korpus" fuzz/corpus \
+        >"$BUILD_FUZZ/fuzz.log" 2>&1; then
+        bestanden=$((bestanden + 1))
+        stufen+=("Fuzzing: keine Funde ($(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$BUILD_FUZZ/fuzz.log" | grep -Eo '[0-9]+$') Eingaben)")
+    else
+        tail -n 60 "$BUILD_FUZZ/fuzz.log"
+        stufe_fehlgeschlagen "Fuzzing" "Fund, siehe $BUILD_FUZZ/funde/ und $BUILD_FUZZ/fuzz.log"
+    fi
+else
+    stufe_fehlgeschlagen "Fuzzing" "Build fehlgeschlagen"
+fi
+
+abschnitt "Ergebnis nach $(((SECONDS - beginn) / 60)) min $(((SECONDS - beginn) % 60)) s"
+printf '  %s\n' "${stufen[@]}"
+echo "$bestanden passed, $fehlgeschlagen failed"
+((fehlgeschlagen == 0))
