@@ -44,7 +44,6 @@ AnzeigeFenster::AnzeigeFenster(Programm& programm, QWidget* parent)
     setObjectName(QStringLiteral("AnzeigeFenster"));
     setWindowTitle(QStringLiteral("Wexa - Anzeige"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_X11NetWmWindowTypeNotification);
     setFocusPolicy(Qt::NoFocus);
 
     QPalette farben = palette();
