@@ -31,8 +31,10 @@ desktop__warte() {
     done
 }
 
+# In a session of its own, so a Ctrl+C meant for the program in the terminal
+# does not take the desktop away under it while it is still ending.
 desktop_hintergrund() {
-    "$@" &
+    setsid "$@" &
     DESKTOP_PIDS+=($!)
 }
 
@@ -60,9 +62,8 @@ desktop_starten() {
 
     # Xvfb picks a free display number itself and reports it when it is ready,
     # so parallel desktops never race for the same number.
-    Xvfb -displayfd 3 -screen 0 "$geometrie" -nolisten tcp -noreset \
-        3>"$DESKTOP_ORDNER/display" >"$DESKTOP_ORDNER/xvfb.log" 2>&1 &
-    DESKTOP_PIDS+=($!)
+    desktop_hintergrund Xvfb -displayfd 3 -screen 0 "$geometrie" -nolisten tcp -noreset \
+        3>"$DESKTOP_ORDNER/display" >"$DESKTOP_ORDNER/xvfb.log" 2>&1
     if ! desktop__warte 30 grep -q '[0-9]' "$DESKTOP_ORDNER/display"; then
         desktop__meldung "Xvfb startet nicht:"
         cat "$DESKTOP_ORDNER/xvfb.log" >&2
