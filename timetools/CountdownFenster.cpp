@@ -40,7 +40,7 @@ void schriftfarbe(QLabel& l, const QColor& farbe) {
 
 CountdownFenster::CountdownFenster(Programm& p, Hauptform& f, plattform::Zeitdienste dienste,
                                    std::function<void(float)> runterfahren, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), Zeit2(this), Zeit(this), Label1(this),
+    : QWidget(parent, Qt::Window), Zeit2(this), Zeit(this), Label1(this),
       frm_Einstellungen(QStringLiteral("Einstellungen:"), this),
       Cd_Vordergrund(QStringLiteral("Immer im Vordergrund")), RunterfahrenAkt(QStringLiteral("PC nach Ablauf runterfahren")),
       Cd_SSaverAkt(QStringLiteral("Bildschirmschoner zulassen")), ZeitBinär(QStringLiteral("Binäre Zeitanzeige")),
@@ -155,7 +155,7 @@ void CountdownFenster::farbenAnwenden() {
 
 void CountdownFenster::neuZeichnen() {
     QFont schrift(m_countdown.schrift());
-    schrift.setPixelSize(m_countdown.binär() ? 40 : 84);
+    schrift.setPixelSize(m_countdown.binär() ? 56 : 96);
     schrift.setBold(true);
     for (QLabel* l : {&Zeit, &Zeit2}) {
         l->setFont(schrift);
