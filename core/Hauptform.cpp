@@ -46,8 +46,11 @@ void Hauptform::programmBeenden() {
     // Remembered, because a request to end can come while start-up still runs
     // and the event loop has not started yet: quit() alone would be lost then.
     m_programmEndet = true;
+    // exit(), not quit(): quit() first asks every window to close, and a
+    // window that refuses (the notification while it slides) would keep the
+    // program running after its end was logged.
     if (QCoreApplication::instance())
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
 }
 
 } // namespace wexa

@@ -120,19 +120,19 @@ bool Startablauf::Main() {
     if (m_p.windowsBenutzer.isEmpty())
         m_p.windowsBenutzer = QStringLiteral("Nobody");
 
-    // A8 – A12
+    // A8 – A12. The updater copy and a start with -noquote write no start lines
+    // and do not synchronise files; the main path is still needed (the user
+    // list and the users' files live under it), so it is determined for every start.
     const bool istBeta = system.Programmname().toLower() == QLatin1String("wexabeta");
-    if (!istBeta && !befehlszeile::ohneStartzeilen(zeile)) {
+    const bool startzeilen = !istBeta && !befehlszeile::ohneStartzeilen(zeile);
+    if (startzeilen)
         m_p.protokoll.schreiben({Ereignisprotokoll::trennlinie(), m_p.protokoll.gestartet(m_p.windowsBenutzer)});
-        if (!hauptpfadErmitteln())
-            return false;
-        if (m_p.hauptPfad.isEmpty())
-            m_p.hauptPfad = m_p.programmordner;
-        if (m_p.programmordner != m_p.hauptPfad && m_haken.DateiUpdate)
-            m_haken.DateiUpdate();
-    }
+    if (!hauptpfadErmitteln())
+        return false;
     if (m_p.hauptPfad.isEmpty())
         m_p.hauptPfad = m_p.programmordner;
+    if (startzeilen && m_p.programmordner != m_p.hauptPfad && m_haken.DateiUpdate)
+        m_haken.DateiUpdate();
 
     // A13
     m_p.beschäftigt = true;
@@ -256,7 +256,14 @@ void Startablauf::Form_Load() {
     }
     if (m_p.aktuellerBenutzer.isEmpty())
         m_p.aktuellerBenutzer = m_p.plattform.system.ComputerName();
+    if (m_p.hauptPfad.isEmpty())
+        m_p.hauptPfad = m_p.programmordner;
     formLoadRest();
+    m_formGeladen = true;
+    if (m_ausstehendesEnde >= 0) {
+        int cancel = 0;
+        Form_QueryUnload(cancel, std::exchange(m_ausstehendesEnde, -1));
+    }
 }
 
 // B11 – B20. A failing step is recorded and offered to the user once, and the
@@ -382,6 +389,10 @@ void Startablauf::Exit_Click() {
 bool Startablauf::Form_QueryUnload(int& cancel, int modus) {
     if (cancel == 1)
         return false;
+    if (!m_formGeladen) {
+        m_ausstehendesEnde = modus;
+        return false;
+    }
     m_p.beschäftigt = true;
     m_p.protokoll.schreiben(m_p.protokoll.beendet(m_p.tastenDiesenLauf, m_p.cpuDurchschnitt, modus));
     m_p.DoEvents();

@@ -67,6 +67,11 @@ private:
     Einstellungsspeicher m_speicher;
     int m_exitCode = 0;
     bool m_iniFehler2Behandelt = false;
+    // A request to end that came before the main form was loaded; it is carried
+    // out once the load is complete, so the user's settings are loaded before
+    // anything is written back.
+    bool m_formGeladen = false;
+    int m_ausstehendesEnde = -1;
 };
 
 } // namespace wexa

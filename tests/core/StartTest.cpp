@@ -152,9 +152,11 @@ TEST_F(Start, verzögerungUndStartwerteAusDerBefehlszeile) {
 }
 
 TEST_F(Start, ohneStartzeilenBeiNoquoteUndBeimUpdater) {
+    // The restart after an update keeps the stored main path (its users live there).
+    schreibe(QStringLiteral("Wexa.ini"), "HauptPfad= /srv/wexa\r\n");
     ASSERT_TRUE(starte(QStringLiteral("-noquote")));
     EXPECT_TRUE(log().isEmpty());
-    EXPECT_EQ(programm->hauptPfad, ordner());
+    EXPECT_EQ(programm->hauptPfad, QStringLiteral("/srv/wexa"));
 
     sim.system.name = QStringLiteral("WexaBeta");
     sim.dialoge.erwarte(sim::msgBox(QStringLiteral("Programmschwäche"),
@@ -256,4 +258,34 @@ TEST_F(Start, exitFragtUndBeendetDurchSichSelbst) {
     EXPECT_EQ(log().last(), QStringLiteral("Beendet am 02.03.2026 um 09:00:00 Uhr durch sich selbst."));
     int cancel = 1;
     EXPECT_FALSE(ablauf.Form_QueryUnload(cancel, 0)); // already cancelled: nothing happens
+}
+
+namespace {
+// Asks to end while the load is waiting, as a signal arriving then would.
+class UngeduldigeForm : public Aufzeichnungsform {
+public:
+    using Aufzeichnungsform::Aufzeichnungsform;
+    Startablauf* ablauf = nullptr;
+    void autostartPrüfen() override {
+        int cancel = 0;
+        ablauf->Form_QueryUnload(cancel, 0);
+        ereignisse << QStringLiteral("Ende angefordert");
+    }
+};
+} // namespace
+
+TEST_F(Start, endeWährendDesLadensWartetAufDieBenutzereinstellungen) {
+    UngeduldigeForm f(*programm);
+    Startablauf a(*programm, f, splash);
+    f.ablauf = &a;
+    programm->befehlszeile = QStringLiteral("-noQuote");
+    QDir().mkpath(ordner() + QStringLiteral("/Geloggt"));
+    schreibe(QStringLiteral("Geloggt/bert.ini"), "Zuneigung= 9\r\n");
+    // The user is known before the load; a save before it would write defaults.
+    programm->aktuellerBenutzer = QStringLiteral("bert");
+    ASSERT_TRUE(a.Main());
+    EXPECT_TRUE(f.beendet);
+    EXPECT_TRUE(log().last().endsWith(QStringLiteral("Uhr durch einen Schließen-Button.")));
+    // Written after the user's own values were loaded, not from defaults.
+    EXPECT_TRUE(zeilen(QStringLiteral("Geloggt/bert.ini")).contains(QStringLiteral("Zuneigung= 9")));
 }
