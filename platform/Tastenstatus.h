@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 
 namespace wexa::plattform {
 
@@ -25,6 +26,9 @@ public:
     // The state of `code` (1 to 255); reading clears its presses, so each
     // press is reported once.
     virtual Tastenzustand lesen(int code) = 0;
+    // The codes freshly pressed before the last update, in the order they
+    // were pressed (a code once per press); empty when the source cannot tell.
+    virtual QList<int> anschlagsfolge() const { return {}; }
 
     // The classic 16-bit form: the top bit while down, bit 0 when pressed
     // since the previous read; 0 means inactive.

@@ -16,6 +16,8 @@ PAKETE=(
     xvfb openbox trayer xdotool x11-utils x11-apps xterm
     dbus dbus-x11
     imagemagick fonts-dejavu-core python3
+    # keyboard layouts of the keystroke tests (setxkbmap, xkbcomp); xcb headers of the clipboard
+    x11-xkb-utils libxcb1-dev
 )
 
 # Installed packages and the virtual names they provide (libqt6svg6-dev is

@@ -8,6 +8,7 @@
 #include "platform/Tastenstatus.h"
 
 #include <QTimer>
+#include <array>
 
 namespace wexa::shell {
 
@@ -58,8 +59,10 @@ std::optional<int> Tastaturwache::Timer4_Timer() {
     bool aktiv = false;
     int ziffer = 0;  // digit key of the hot keys, 0 = none yet
     int zähler = 0;  // Y counts 4, left Shift and left Ctrl 1 each
+    std::array<int, 256> neu{}; // names to append, by code
 
     m_status.aktualisieren();
+    const QList<int> folge = m_status.anschlagsfolge();
     for (int code = 1; code <= 255; ++code) {
         const plattform::Tastenzustand z = m_status.lesen(code);
         if (!z.aktiv())
@@ -81,22 +84,35 @@ std::optional<int> Tastaturwache::Timer4_Timer() {
 
         // A held key counts once; a fresh press counts even while other keys
         // keep the held list alive, so fast typing loses nothing.
-        const int neu = m_gehalten[code] ? z.anschläge : std::max(z.anschläge, 1);
-        for (int i = 0; i < neu; ++i) {
-            puffer += tastenname(code);
-            ++m_p.tastenDiesenLauf;
-            ++m_p.tastenDiesesBenutzers;
-        }
-        if (m_p.menü.LetzteTasten)
-            m_f.menüBeschriften(QStringLiteral("LetzteTasten"), QStringLiteral("Zuletzt gedrückte Tasten: ") + puffer.toUpper());
+        const int n = m_gehalten[code] ? z.anschläge : std::max(z.anschläge, 1);
+        neu[code] = n;
+        m_p.tastenDiesenLauf += n;
+        m_p.tastenDiesesBenutzers += n;
         m_f.menüBeschriften(QStringLiteral("ASCII_Code"), QStringLiteral("ASCII-Code der letzten Taste: ") + QString::number(code));
-        if (puffer.size() > pufferLänge)
-            puffer.remove(0, puffer.size() - pufferLänge);
         aktiv = true;
         m_gehalten.set(static_cast<size_t>(code));
     }
-    if (!aktiv)
+    // The names go into the buffer in the order the keys were pressed, where
+    // the key state can tell it: two keys in one poll stay in typing order.
+    QString zuwachs;
+    for (int code : folge)
+        if (code > 0 && code < 256 && neu[code] > 0) {
+            zuwachs += tastenname(code);
+            --neu[code];
+        }
+    for (int code = 1; code <= 255; ++code)
+        for (; neu[code] > 0; --neu[code])
+            zuwachs += tastenname(code);
+    if (aktiv) {
+        puffer += zuwachs;
+        if (m_p.menü.LetzteTasten)
+            m_f.menüBeschriften(QStringLiteral("LetzteTasten"), QStringLiteral("Zuletzt gedrückte Tasten: ") + puffer.toUpper());
+        // A long name may so be cut at its front.
+        if (puffer.size() > pufferLänge)
+            puffer.remove(0, puffer.size() - pufferLänge);
+    } else {
         m_gehalten.reset();
+    }
 
     // Only the poll that reaches a milestone shows it.
     if (m_p.tastenDiesenLauf != vorher)

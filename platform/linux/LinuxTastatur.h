@@ -1,6 +1,7 @@
 #pragma once
 #include "../Tastaturdienste.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <array>
 #include <bitset>
@@ -40,12 +41,18 @@ public:
     bool zähltAnschläge() const { return m_xiOpcode >= 0; }
     void aktualisieren() override;
     Tastenzustand lesen(int code) override;
+    QList<int> anschlagsfolge() const override { return m_folge; }
 
     // The virtual-key codes of a key symbol, generic code first (Shift_L: 16
     // and 160); 0 where there is none.
     static std::array<quint8, 2> codesFürKeysym(unsigned long keysym);
 
+    // Presses made while no one has updated for this long are not kept: a
+    // paused watch (start-up, resource saving) must not play old keys back.
+    static constexpr int pauseMs = 1000;
+
 private:
+    bool wirdGelesen() const;
     void tabelleAufbauen();
     void ereignisseLesen(bool nurGepuffert);
     void ereignisVerarbeiten(void* ereignis);
@@ -61,7 +68,9 @@ private:
     std::bitset<256> m_tasteUnten;     // by keycode, from the raw events
     std::array<int, 256> m_anschläge{}; // by virtual-key code
     std::bitset<256> m_unten;          // by virtual-key code, at the last update
+    QList<int> m_neueFolge, m_folge;   // presses in order: since, and before the last update
     std::unique_ptr<QSocketNotifier> m_melder;
+    QElapsedTimer m_gelesen; // since the last update; invalid before the first
 };
 
 // Keystrokes through XTest, following the active keyboard layout: each

@@ -193,9 +193,12 @@ void XiTastenstatus::ereignisVerarbeiten(void* roh) {
             // reports again for a key that is down already.
             if (detail > 0 && detail < 256 && !(r->flags & XIKeyRepeat) && !m_tasteUnten[detail]) {
                 m_tasteUnten[detail] = true;
-                for (quint8 code : m_tabelle[m_numLock ? 1 : 0][detail])
-                    if (code != 0 && m_anschläge[code] < 10000)
-                        ++m_anschläge[code];
+                if (wirdGelesen())
+                    for (quint8 code : m_tabelle[m_numLock ? 1 : 0][detail])
+                        if (code != 0 && m_anschläge[code] < 10000) {
+                            ++m_anschläge[code];
+                            m_neueFolge.append(code);
+                        }
             }
             break;
         case XI_RawKeyRelease:
@@ -205,8 +208,11 @@ void XiTastenstatus::ereignisVerarbeiten(void* roh) {
         case XI_RawButtonPress: {
             // Left, middle, right and the two side buttons; the wheel has no code.
             static constexpr int knopfCode[10] = {0, 1, 4, 2, 0, 0, 0, 0, 5, 6};
-            if (detail > 0 && detail < 10 && knopfCode[detail] != 0)
+            if (detail > 0 && detail < 10 && knopfCode[detail] != 0 && wirdGelesen() &&
+                m_anschläge[knopfCode[detail]] < 10000) {
                 ++m_anschläge[knopfCode[detail]];
+                m_neueFolge.append(knopfCode[detail]);
+            }
             break;
         }
         default:
@@ -245,10 +251,15 @@ void XiTastenstatus::ereignisseLesen(bool nurGepuffert) {
     }
 }
 
+bool XiTastenstatus::wirdGelesen() const {
+    return m_gelesen.isValid() && m_gelesen.elapsed() <= pauseMs;
+}
+
 void XiTastenstatus::aktualisieren() {
     Display* d = m_x.d();
     if (!d)
         return;
+    m_gelesen.start();
     char tasten[32];
     XQueryKeymap(d, tasten);
     Window wurzel = 0, kind = 0;
@@ -256,6 +267,8 @@ void XiTastenstatus::aktualisieren() {
     unsigned maske = 0;
     XQueryPointer(d, DefaultRootWindow(d), &wurzel, &kind, &wx, &wy, &x, &y, &maske);
     ereignisseLesen(true);
+    m_folge.swap(m_neueFolge);
+    m_neueFolge.clear();
     m_numLock = m_numLockMaske != 0 && (maske & m_numLockMaske) != 0;
 
     m_unten.reset();

@@ -5,6 +5,7 @@ namespace wexa::plattform::sim {
 void SimTastenstatus::aktualisieren() {
     ++aktualisierungen;
     m_jetzt.fill({});
+    m_folge.clear();
     if (skript.empty())
         return;
     const Schritt s = skript.front();
@@ -15,6 +16,7 @@ void SimTastenstatus::aktualisieren() {
     for (auto it = s.anschläge.cbegin(); it != s.anschläge.cend(); ++it)
         if (it.key() > 0 && it.key() < 256)
             m_jetzt[it.key()].anschläge += it.value();
+    m_folge = s.folge;
 }
 
 Tastenzustand SimTastenstatus::lesen(int code) {
@@ -32,6 +34,7 @@ void SimTastenstatus::drücken(const QList<int>& codes) {
         s.unten.insert(c);
         s.anschläge[c] += 1;
     }
+    s.folge = codes;
     skript.push_back(s);
 }
 

@@ -21,12 +21,14 @@ public:
     struct Schritt {
         QSet<int> unten;          // held at this update
         QMap<int, int> anschläge; // fresh presses since the previous update
+        QList<int> folge;         // their order, where the test gives one
     };
     bool isAvailable() const override { return verfügbar; }
     void aktualisieren() override;
     Tastenzustand lesen(int code) override;
+    QList<int> anschlagsfolge() const override { return m_folge; }
 
-    // A step in which these codes were freshly pressed (and are still down).
+    // A step in which these codes were freshly pressed in this order (and are still down).
     void drücken(const QList<int>& codes);
     // A step in which these codes are held from before, without a new press.
     void halten(const QList<int>& codes);
@@ -40,6 +42,7 @@ public:
 
 private:
     std::array<Tastenzustand, 256> m_jetzt{};
+    QList<int> m_folge;
 };
 
 // Records what would have been typed; the same parser as the real one

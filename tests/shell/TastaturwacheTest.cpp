@@ -55,13 +55,25 @@ TEST_F(TastaturTest, GehalteneTasteZähltEinmalBisEinPollOhneTaste) {
 TEST_F(TastaturTest, FrischeAnschlägeZählenAuchWährendAndereTastenAktivSind) {
     // Fast typing: no poll is ever free of keys, letters repeat, two presses
     // of one key fall into the same poll.
-    tastatur.status.drücken({71});                          // G
-    tastatur.status.skript.push_back({{79}, {{79, 2}}});    // O twice
-    tastatur.status.skript.push_back({{79, 71}, {{71, 1}}}); // O still down, G again
+    tastatur.status.drücken({71});                                // G
+    tastatur.status.skript.push_back({{79}, {{79, 2}}, {79, 79}}); // O twice
+    tastatur.status.skript.push_back({{79, 71}, {{71, 1}}, {71}}); // O still down, G again
     for (int i = 0; i < 3; ++i)
         teil->wache.Timer4_Timer();
     EXPECT_EQ(programm->letzteTasten, QStringLiteral("GOOG"));
     EXPECT_EQ(programm->tastenDiesenLauf, 4);
+}
+
+TEST_F(TastaturTest, ZweiTastenEinesPollsBleibenInTippreihenfolge) {
+    programm->menü.IntelliWexa = true;
+    tippen({{67}, {65}, {76, 67}});
+    EXPECT_EQ(sim.starter.starts.size(), 1) << "CALC, nicht CACL";
+    EXPECT_TRUE(programm->letzteTasten.isEmpty());
+
+    // A source that cannot tell the order gives the codes in ascending order.
+    tastatur.status.skript.push_back({{76, 67}, {{76, 1}, {67, 1}}, {}});
+    teil->wache.Timer4_Timer();
+    EXPECT_EQ(programm->letzteTasten, QStringLiteral("CL"));
 }
 
 TEST_F(TastaturTest, PufferHältDieLetzten30ZeichenUndDieMenütexte) {
