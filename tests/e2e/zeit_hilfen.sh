@@ -2,7 +2,8 @@
 #
 #   schoner_starten ATTRAPPE       the stand-in screen saver service on the
 #                                  session bus; its call record in SCHONER_PROTOKOLL
-#   intelliwexa_einrichten         Wexa.ini with typed commands on, notifications off
+#   intelliwexa_einrichten         Wexa.ini with typed commands on, no saving mode,
+#                                  notifications off
 #   schreibfeld_oeffnen            a terminal with the keyboard focus to type into
 #   count_tippen                   types "count" until the countdown's question shows
 #   eingabe_beantworten TITEL TEXT waits for the input box, replaces its text
@@ -25,9 +26,11 @@ schoner_starten() {
     desktop__warte "$E2E_STANDARDZEIT" schoner__bereit || fehlschlag "die Bildschirmschoner-Attrappe meldet sich nicht an"
 }
 
+# The resource-saving mode would stop the keyboard watch under load.
 intelliwexa_einrichten() {
     schreibe_1252 "$PROGRAMMORDNER/Wexa.ini" <<'INI'
 IntelliWexa_an= Wahr
+Res_sparen_akt= Falsch
 Meldungen_an= Falsch
 INI
 }
@@ -82,7 +85,7 @@ zeit__weg() {
 
 # The caption shows the time left ("0min, 42sek", "1h, 2min, 3sek").
 zeit__countdown() {
-    COUNTDOWN=$(xdotool search --onlyvisible --pid "$1" --name '^([0-9]+h, )?[0-9]+min, [0-9]+sek$' 2>/dev/null | head -n1)
+    COUNTDOWN=$(xdotool search --all --onlyvisible --pid "$1" --name '^([0-9]+h, )?[0-9]+min, [0-9]+sek$' 2>/dev/null | head -n1)
     [[ -n $COUNTDOWN ]]
 }
 
