@@ -23,6 +23,18 @@ constexpr qint64 nachlauf = -20;
 
 QString zweistellig(qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
+// Counts the boxes that are open while it lives.
+class Frage {
+public:
+    explicit Frage(int& offen) : m_offen(offen) { ++m_offen; }
+    ~Frage() { --m_offen; }
+    Frage(const Frage&) = delete;
+    Frage& operator=(const Frage&) = delete;
+
+private:
+    int& m_offen;
+};
+
 bool nurZiffern(QStringView t) {
     return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
@@ -185,6 +197,7 @@ bool Countdown::schonerSetzen(bool aktiv) {
 }
 
 bool Countdown::starten() {
+    const Frage frage(m_fragen);
     m_p.intervalle[CountdownPlatz] = grundintervall;
     m_ansicht.einstellungenVerbergen();
     // What the screen saver was before this window touched it is learnt once;
@@ -300,9 +313,14 @@ void Countdown::ende() {
     }
     const QString abgelaufen = QStringLiteral("Deine Zeit ist abgelaufen!!!\rUm genau ") + uhrzeit + QLatin1Char('.');
     if (m_minutenModus) {
-        if (dialoge.MsgBox(abgelaufen + QStringLiteral("\rSoll der ") + QString::number(m_minuten) +
-                               QStringLiteral("min-Countdown nochmal gestartet werden?"),
-                           vbYesNo | vbSystemModal, QStringLiteral("Countdown beendet")) == vbYes) {
+        int antwort = vbNo;
+        {
+            const Frage frage(m_fragen);
+            antwort = dialoge.MsgBox(abgelaufen + QStringLiteral("\rSoll der ") + QString::number(m_minuten) +
+                                         QStringLiteral("min-Countdown nochmal gestartet werden?"),
+                                     vbYesNo | vbSystemModal, QStringLiteral("Countdown beendet"));
+        }
+        if (antwort == vbYes) {
             auto& uhr = m_p.plattform.uhr;
             m_ziel = double(uhr.Timer()) + m_minuten * 60.0;
             if (m_ziel > tag)
@@ -314,11 +332,15 @@ void Countdown::ende() {
         m_ansicht.schließen();
         return;
     }
-    dialoge.MsgBox(abgelaufen, vbOKOnly | vbSystemModal, QStringLiteral("Countdown beendet"));
+    {
+        const Frage frage(m_fragen);
+        dialoge.MsgBox(abgelaufen, vbOKOnly | vbSystemModal, QStringLiteral("Countdown beendet"));
+    }
     m_ansicht.schließen();
 }
 
 void Countdown::RunterfahrenAkt_Click(bool an) {
+    const Frage frage(m_fragen);
     m_runterfahren = false;
     if (an) {
         const QString antwort = m_p.plattform.dialoge.InputBox(
@@ -339,6 +361,7 @@ void Countdown::RunterfahrenAkt_Click(bool an) {
 }
 
 void Countdown::Cd_SSaverAkt_Click(bool an) {
+    const Frage frage(m_fragen);
     schonerSetzen(an);
     m_p.plattform.uhr.Sleep(100);
     m_p.Warten(200);
@@ -363,6 +386,7 @@ void Countdown::ZeitNormal_Click() {
 }
 
 void Countdown::HintergrundFarbe_Click(const Farbwahl& wahl) {
+    const Frage frage(m_fragen);
     auto& e = m_p.einstellungen;
     if (const auto farbe = wahl(e.cdHintergrund, QStringLiteral("Hintergrundfarbe")); farbe && *farbe >= 0) {
         e.cdHintergrund = *farbe;
@@ -371,6 +395,7 @@ void Countdown::HintergrundFarbe_Click(const Farbwahl& wahl) {
 }
 
 void Countdown::SchriftFarbe_Click(const Farbwahl& wahl) {
+    const Frage frage(m_fragen);
     auto& e = m_p.einstellungen;
     const auto schrift = wahl(e.cdSchrift, QStringLiteral("Schriftfarbe"));
     if (!schrift || *schrift < 0)

@@ -112,6 +112,9 @@ public:
     float runterfahrVerzögerung() const { return m_verzögerung; }
     double ziel() const { return m_ziel; }
     bool minutenModus() const { return m_minutenModus; }
+    // True while one of the countdown's own boxes waits for an answer; the
+    // window must stay until that step is through.
+    bool fragtGerade() const { return m_fragen > 0; }
 
     // The menu entry "Countdown" is checked (true) or unchecked.
     std::function<void(bool)> häkchen;
@@ -147,6 +150,7 @@ private:
     float m_verzögerung = 0;
     bool m_schonerAkt = false;
     bool m_geladen = false;
+    int m_fragen = 0;
     std::optional<bool> m_gespeicherterSchoner;
 };
 

@@ -208,6 +208,11 @@ void CountdownFenster::Zeit_MouseUp(Qt::MouseButton knopf, QPoint punkt) {
 }
 
 void CountdownFenster::closeEvent(QCloseEvent* ereignis) {
+    // A step that waits for an answer finishes first (and may close the window itself).
+    if (m_countdown.fragtGerade()) {
+        ereignis->ignore();
+        return;
+    }
     std::optional<QPoint> platz;
     if (m_platziert)
         platz = frameGeometry().topLeft() * twipsProPixel;

@@ -1,5 +1,6 @@
 #include "RunterfahrFenster.h"
 
+#include <QCloseEvent>
 #include <QVBoxLayout>
 
 namespace wexa::zeit {
@@ -28,6 +29,13 @@ RunterfahrFenster::RunterfahrFenster(Programm& p, Hauptform& f, plattform::Zeitd
     m_zähler.schließen = [this] { close(); };
     connect(&Abbruch, &QPushButton::clicked, this, [this] { m_zähler.Abbruch_Click(); });
     zeigen();
+}
+
+void RunterfahrFenster::closeEvent(QCloseEvent* ereignis) {
+    if (m_zähler.fährtHerunter())
+        ereignis->ignore();
+    else
+        QWidget::closeEvent(ereignis);
 }
 
 void RunterfahrFenster::zeigen() {

@@ -19,6 +19,9 @@ public:
     QLabel Zeit;
     QPushButton Abbruch;
 
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
 private:
     void zeigen();
     Runterfahrzähler m_zähler;

@@ -50,6 +50,8 @@ void Runterfahrzähler::Timer1_Timer() {
 }
 
 void Runterfahrzähler::Abbruch_Click() {
+    if (m_fährtHerunter)
+        return;
     Timer1.stop();
     if (schließen)
         schließen();
@@ -58,7 +60,9 @@ void Runterfahrzähler::Abbruch_Click() {
 void Runterfahrzähler::ausschalten() {
     Timer1.stop();
     m_dienste.signalton.Beep();
+    m_fährtHerunter = true;
     const bool angenommen = herunterfahren(m_p, m_f, m_dienste.sitzung, QStringLiteral("RunterfahrFenster"));
+    m_fährtHerunter = false;
     // Refused: nothing is left to count, so the window goes as well. Closing
     // may end this object, so what comes after is taken first.
     const auto programmSchließen = m_programmSchließen;

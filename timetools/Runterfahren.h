@@ -33,6 +33,9 @@ public:
     QString titel() const;
     qint16 minuten() const { return m_minuten; }
     qint16 sekunden() const { return m_sekunden; }
+    // True while the system is being asked (and while its refusal is shown):
+    // too late to cancel, and the window must stay until that is through.
+    bool fährtHerunter() const { return m_fährtHerunter; }
 
     // The window shows zeit() and titel().
     std::function<void()> anzeigen;
@@ -49,6 +52,7 @@ private:
     plattform::Zeitdienste m_dienste;
     std::function<void()> m_programmSchließen;
     qint16 m_minuten = 0, m_sekunden = 0;
+    bool m_fährtHerunter = false;
 };
 
 } // namespace wexa::zeit

@@ -42,8 +42,12 @@ void Zeitfunktionen::weckerAktivieren() {
 
 void Zeitfunktionen::WeckDeaktivieren_Click() {
     m_wecker.WeckDeaktivieren_Click();
-    // Closing the window is what empties its boxes; a new one starts afresh.
-    m_weckerFenster.reset();
+    // The window goes and shows its first contents when it comes back. It is
+    // kept rather than destroyed: one of its own boxes may be open right now.
+    if (m_weckerFenster) {
+        m_weckerFenster->hide();
+        m_weckerFenster->auffrischen();
+    }
 }
 
 void Zeitfunktionen::WeckEinstell_Click() {

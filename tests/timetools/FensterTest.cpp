@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 
 using namespace wexa;
@@ -177,6 +178,43 @@ TEST_F(FensterTest, runterfahrFensterSchließenBrichtAb) {
     EXPECT_TRUE(sitzung.aufrufe.isEmpty());
 }
 
+TEST_F(FensterTest, fensterBleibenSolangeIhreBoxOffenIst) {
+    // The countdown's end box: closing the window meanwhile waits for the answer.
+    um(15, 59, 59);
+    antworten("16");
+    zeit.countdownZeigen();
+    QPointer<CountdownFenster> f = zeit.countdownFenster();
+    ASSERT_NE(f, nullptr);
+    sim.dialoge.währendBox = [&f] {
+        EXPECT_FALSE(f->close());
+        abarbeiten();
+        EXPECT_NE(f, nullptr);
+    };
+    erwarteBox("Countdown beendet", "Deine Zeit ist abgelaufen!!!\rUm genau 16:00:00.", vbOKOnly | vbSystemModal);
+    sim.uhr.vorstellen(1000);
+    f->countdown().Timer1_Timer();
+    abarbeiten();
+    EXPECT_EQ(f, nullptr);
+
+    // The refusal of a shut-down: neither closing nor cancelling interrupts it.
+    sitzung.ausschaltenGelingt = false;
+    zeit.runterfahrFensterZeigen(0);
+    QPointer<RunterfahrFenster> r = zeit.runterfahrFenster();
+    ASSERT_NE(r, nullptr);
+    sim.dialoge.währendBox = [&r] {
+        EXPECT_FALSE(r->close());
+        r->Abbruch.click();
+        abarbeiten();
+        EXPECT_NE(r, nullptr);
+    };
+    erwarteBox("Fatal Error", "PC kann aufgrund mangelndem Verständnis des Betriebssystems nicht heruntergefahren werden!",
+               vbExclamation);
+    r->zähler().Timer1_Timer();
+    abarbeiten();
+    EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(programmEnde, 0);
+}
+
 TEST_F(FensterTest, weckerfensterTastenFokusUndZurücksetzen) {
     zeit.WeckEinstell_Click();
     WeckerFenster* w = zeit.weckerFenster();
@@ -230,12 +268,12 @@ TEST_F(FensterTest, weckerfensterTastenFokusUndZurücksetzen) {
     EXPECT_TRUE(zeit.wecker().scharf());
     EXPECT_EQ(programm->einstellungen.weckTitel, "Eigener Titel");
 
-    // Off closes the window: a new one shows the first contents.
+    // Off closes the window: shown again, it has its first contents.
     form.WeckDeaktivieren_Click();
-    EXPECT_EQ(zeit.weckerFenster(), nullptr);
+    EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(zeit.wecker().scharf());
     zeit.WeckEinstell_Click();
-    w = zeit.weckerFenster();
+    EXPECT_EQ(zeit.weckerFenster(), w);
     EXPECT_EQ(w->Stunden.text(), "");
     EXPECT_EQ(w->Titelleiste.text(), "PAUSE!!");
     EXPECT_FALSE(w->WeckRunterfahrenCheck.isChecked());
