@@ -3,6 +3,9 @@
 #include "monitor/CpuLoad.h"
 #include "platform/linux/LinuxPlattform.h"
 #include "platform/linux/LinuxProzessorlast.h"
+#include "platform/linux/LinuxTastatur.h"
+#include "platform/linux/LinuxTraydienste.h"
+#include "platform/linux/LinuxZeitdienste.h"
 #include "shell/LadeFenster.h"
 #include "shell/Menuefeld.h"
 #include "shell/Signalbruecke.h"
@@ -37,6 +40,15 @@ int main(int argc, char* argv[]) {
     haken.cpuStapelgröße = [&cpuLast](int n) { cpuLast.setStackSize(n); };
     wexa::Startablauf ablauf(programm, menüfeld, lade, std::move(haken));
     menüfeld.setStartablauf(&ablauf);
+    wexa::plattform::LinuxTraydienste traydienste;
+    menüfeld.trayEinrichten(traydienste.dienste());
+    // Before start-up: the settings load may arm the alarm.
+    wexa::plattform::LinuxZeitdienste zeitdienste(traydienste.dienste().sitzung);
+    menüfeld.zeitEinrichten(zeitdienste.dienste());
+    // Key state, keystrokes and clipboard of the keyboard watch and the compartments.
+    wexa::plattform::LinuxTastatur tastatur;
+    menüfeld.tastaturEinrichten(tastatur.dienste());
+    menüfeld.setCpuLast([&cpuLast] { return cpuLast.Value(true); });
 
     wexa::shell::Signalbruecke signale;
     QObject::connect(&signale, &wexa::shell::Signalbruecke::beendenAngefordert, &menüfeld,

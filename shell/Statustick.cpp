@@ -214,6 +214,11 @@ int Statustick::Timer2_Timer() {
     return kompensiertesIntervall(m_p.intervalle[Timer2Platz], uhr.GetTickCount() - anfang);
 }
 
+void Statustick::Timer2_AußerTakt() {
+    --m_minuten;
+    Timer2_Timer();
+}
+
 int Statustick::Timer5_Timer() {
     if (m_p.beschäftigt)
         return -1;

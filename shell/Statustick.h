@@ -44,6 +44,9 @@ public:
     // `intervall` is Timer1's current interval (it tells normal from saving mode).
     int Timer1_Timer(int intervall);
     int Timer2_Timer();
+    // An extra run outside the minute grid (entering the saving mode): it
+    // refreshes and may save, but does not count as a minute.
+    void Timer2_AußerTakt();
     // Returns -1 when the interval is to stay as it is.
     int Timer5_Timer();
     // False when the walk has stopped for good.

@@ -203,6 +203,9 @@ TEST_F(Status, zehnMinutenSpeichernUndStündlichSynchronisieren) {
     EXPECT_TRUE(splash.texte.contains(QStringLiteral("Synchronize")));
     EXPECT_EQ(form.ereignisse, (QStringList{QStringLiteral("aus"), QStringLiteral("an")}));
     EXPECT_TRUE(QFile::exists(datei(QStringLiteral("Wexa.ini"))));
+    // An extra run when the saving mode starts does not count as a minute.
+    tick.Timer2_AußerTakt();
+    EXPECT_EQ(tick.minutenZähler(), 0);
 }
 
 TEST_F(Status, zehnSekundenTickMitZweiNachkommastellen) {
