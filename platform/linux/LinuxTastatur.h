@@ -66,6 +66,7 @@ private:
     // [NumLock on][keycode] → up to two virtual-key codes.
     std::array<std::array<std::array<quint8, 2>, 256>, 2> m_tabelle{};
     std::bitset<256> m_tasteUnten;     // by keycode, from the raw events
+    std::bitset<256> m_vorherOben;     // by keycode, up at the previous snapshot
     std::array<int, 256> m_anschläge{}; // by virtual-key code
     std::bitset<256> m_unten;          // by virtual-key code, at the last update
     QList<int> m_neueFolge, m_folge;   // presses in order: since, and before the last update

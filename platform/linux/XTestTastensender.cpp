@@ -88,8 +88,8 @@ public:
     bool gültig() const { return m_xkb != nullptr && m_modmap != nullptr; }
     unsigned gesperrt() const { return m_gesperrt; }
 
-    // The active group is searched first, then the others (a symbol reached
-    // only in another group is typed through the spare keycode instead).
+    // Only the active group counts: a symbol reached only in another group
+    // is typed through a spare keycode instead.
     std::optional<Ort> finden(unsigned long ks) const {
         for (int kc = m_xkb->min_key_code; kc <= m_xkb->max_key_code; ++kc) {
             const int gruppen = XkbKeyNumGroups(m_xkb, kc);
@@ -222,16 +222,13 @@ bool XTestTastensender::SendKeys(const QString& folge, bool warten, QString* feh
     }
     // Symbols the layout lacks get spare keycodes of their own, all mapped
     // before typing starts: a receiver looks a key up only when it handles it.
-    std::vector<unsigned long> fehlend;
-    for (const Schritt& s : schritte)
-        if (s.reserveSymbol != NoSymbol &&
-            std::find(fehlend.begin(), fehlend.end(), s.reserveSymbol) == fehlend.end())
-            fehlend.push_back(s.reserveSymbol);
+    const bool brauchtReserve =
+        std::any_of(schritte.begin(), schritte.end(), [](const Schritt& s) { return s.reserveSymbol != NoSymbol; });
     std::vector<KeyCode> frei = bild.freieTasten();
     for (KeyCode kc : m_reserven) // still mapped from the previous sequence
         if (std::find(frei.begin(), frei.end(), kc) == frei.end())
             frei.insert(frei.begin(), kc);
-    if (!fehlend.empty() && frei.empty())
+    if (brauchtReserve && frei.empty())
         return melden(QStringLiteral("Die Tastaturbelegung hat keine freie Taste für Zeichen außerhalb des Layouts."));
 
     // Caps Lock would turn the typed letters around; it is off while typing.
@@ -241,8 +238,9 @@ bool XTestTastensender::SendKeys(const QString& folge, bool warten, QString* feh
 
     m_freigabe.stop();
     std::vector<std::pair<unsigned long, KeyCode>> belegung; // symbol → spare keycode, this round
-    size_t nächstes = 0;                                     // first missing symbol not mapped yet
-    const auto runde = [&] {
+    // Maps the missing symbols from step `ab` on, in the order they are needed,
+    // as far as the spare keys go.
+    const auto runde = [&](size_t ab) {
         if (!belegung.empty()) {
             // The keys of the previous round must have been read before their
             // keycodes change meaning.
@@ -250,30 +248,36 @@ bool XTestTastensender::SendKeys(const QString& folge, bool warten, QString* feh
             QThread::msleep(50);
         }
         belegung.clear();
-        for (size_t i = 0; i < frei.size() && nächstes < fehlend.size(); ++i, ++nächstes) {
+        for (size_t i = ab; i < schritte.size() && belegung.size() < frei.size(); ++i) {
+            const unsigned long ks = schritte[i].reserveSymbol;
+            if (ks == NoSymbol ||
+                std::any_of(belegung.begin(), belegung.end(), [ks](const auto& b) { return b.first == ks; }))
+                continue;
+            const KeyCode kc = frei[belegung.size()];
             // Both levels, so the symbol arrives with or without Shift.
-            KeySym symbole[2] = {fehlend[nächstes], fehlend[nächstes]};
-            XChangeKeyboardMapping(d, frei[i], 2, symbole, 1);
-            belegung.emplace_back(fehlend[nächstes], frei[i]);
-            if (std::find(m_reserven.begin(), m_reserven.end(), frei[i]) == m_reserven.end())
-                m_reserven.push_back(frei[i]);
+            KeySym symbole[2] = {ks, ks};
+            XChangeKeyboardMapping(d, kc, 2, symbole, 1);
+            belegung.emplace_back(ks, kc);
+            if (std::find(m_reserven.begin(), m_reserven.end(), kc) == m_reserven.end())
+                m_reserven.push_back(kc);
         }
         XSync(d, False);
     };
-    if (!fehlend.empty())
-        runde();
-    for (const Schritt& s : schritte) {
+    if (brauchtReserve)
+        runde(0);
+    for (size_t i = 0; i < schritte.size(); ++i) {
+        const Schritt& s = schritte[i];
         KeyCode taste = s.taste;
         if (s.reserveSymbol != NoSymbol) {
-            auto it = std::find_if(belegung.begin(), belegung.end(),
-                                   [&](const auto& b) { return b.first == s.reserveSymbol; });
+            const auto finde = [&] {
+                return std::find_if(belegung.begin(), belegung.end(),
+                                    [&](const auto& b) { return b.first == s.reserveSymbol; });
+            };
+            auto it = finde();
             if (it == belegung.end()) {
                 // More different symbols than spare keys: the next round.
-                runde();
-                it = std::find_if(belegung.begin(), belegung.end(),
-                                  [&](const auto& b) { return b.first == s.reserveSymbol; });
-                if (it == belegung.end())
-                    continue;
+                runde(i);
+                it = finde();
             }
             taste = it->second;
         }

@@ -288,10 +288,15 @@ void XiTastenstatus::aktualisieren() {
         m_unten[4] = true;
     if (maske & Button3Mask)
         m_unten[2] = true;
-    // The server's view wins: a release that got lost must not make the next
-    // press look like a repeat.
+    // A key the events say is down but that two snapshots in a row found up
+    // lost its release: it must not make the next press look like a repeat.
+    // (One snapshot is not enough: the events drained above may be newer
+    // than the snapshot.)
+    std::bitset<256> oben;
     for (int kc = 0; kc < 256; ++kc)
-        m_tasteUnten[kc] = (tasten[kc / 8] >> (kc % 8)) & 1;
+        oben[kc] = !((tasten[kc / 8] >> (kc % 8)) & 1);
+    m_tasteUnten &= ~(oben & m_vorherOben);
+    m_vorherOben = oben;
 }
 
 Tastenzustand XiTastenstatus::lesen(int code) {
