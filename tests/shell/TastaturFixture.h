@@ -6,6 +6,7 @@
 #include "shell/TastaturTeil.h"
 
 #include <QTimer>
+#include <functional>
 
 namespace wexa::test {
 
@@ -23,11 +24,16 @@ public:
     }
     void Screensvr_Click() override { aufrufe << QStringLiteral("Screensvr"); }
     void Ausschalt_Click() override { aufrufe << QStringLiteral("Ausschalt"); }
-    void Countdown_Click() override { aufrufe << QStringLiteral("Countdown"); }
+    void Countdown_Click() override {
+        aufrufe << QStringLiteral("Countdown");
+        if (beiAufruf)
+            beiAufruf();
+    }
     void netsend_Click() override { aufrufe << QStringLiteral("netsend"); }
     void dazaraEinschalten() override { aufrufe << QStringLiteral("Dazara"); }
 
     QStringList farben, meldungen, aufrufe;
+    std::function<void()> beiAufruf; // opens the tool's window, as the real one would
 };
 
 // The keyboard watch, the commands and the compartments on the simulated

@@ -337,3 +337,16 @@ TEST_F(TastaturTest, WährendEinFachWartetLäuftKeinZweiterPoll) {
     tippen({{16, 17, 49, 160, 162}});
     EXPECT_EQ(verschachtelt, std::nullopt);
 }
+
+TEST_F(TastaturTest, NachDemCountdownKommtDasWexaFensterNachVorn) {
+    programm->menü.IntelliWexa = true;
+    QWidget anderes;
+    anderes.setWindowTitle(QStringLiteral("Editor"));
+    anderes.show();
+    QWidget countdown;
+    countdown.setWindowTitle(QStringLiteral("Wexa - Countdown"));
+    form.beiAufruf = [&] { countdown.show(); };
+    tippeWort(QStringLiteral("COUNT"));
+    EXPECT_EQ(form.aufrufe, QStringList{QStringLiteral("Countdown")});
+    EXPECT_EQ(sim.fenster.vorgeholt, QList<plattform::Fensterkennung>{countdown.winId()});
+}
