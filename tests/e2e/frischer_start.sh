@@ -27,7 +27,8 @@ mapfile -t log < <(datei_lesen "$LOG")
 n=${#log[@]}
 pruefe "Log zu kurz: ${log[*]}" test "$n" -ge 5
 pruefe "Tastenzeile: ${log[n - 3]}" test "${log[n - 3]}" = "Insgesamt gedrückte Tasten: 0"
-pruefe "CPU-Zeile: ${log[n - 2]}" test "${log[n - 2]}" = "Durchschnittliche CPU-Auslastung: 0%"
+# The load is measured on this machine, so only its form is fixed.
+[[ ${log[n - 2]} =~ ^Durchschnittliche\ CPU-Auslastung:\ [0-9]+(,[0-9]+)?%$ ]] || fehlschlag "CPU-Zeile: ${log[n - 2]}"
 [[ ${log[n - 1]} =~ ^Beendet\ am\ $DATUM\ um\ $ZEIT\ Uhr\ durch\ einen\ Schließen-Button\.$ ]] ||
     fehlschlag "Beendet-Zeile: ${log[n - 1]}"
 
