@@ -75,7 +75,6 @@ MultiKopFenster::MultiKopFenster(Programm& programm, Fächer& fächer, QWidget* 
 }
 
 void MultiKopFenster::Form_Load() {
-    Verwerfen.setEnabled(false);
     übernehmen.setEnabled(false);
     aktualisieren();
     if (MultiKopAkt.isChecked())

@@ -25,7 +25,8 @@ public:
         if (fenster->isVisible()) {
             fenster->hide();
         } else {
-            fenster->Form_Load();
+            // Hiding keeps the window loaded: an edit in progress stays.
+            fenster->aktualisieren();
             fenster->show();
             fenster->raise();
             fenster->activateWindow();
