@@ -36,9 +36,8 @@ class XiTastenstatus final : public Tastenstatus {
 public:
     XiTastenstatus();
     ~XiTastenstatus() override;
+    // Without XInput2 only held keys are seen, as with the classic key state.
     bool isAvailable() const override { return static_cast<bool>(m_x); }
-    // Raw events are selected: presses between two updates are seen.
-    bool zähltAnschläge() const { return m_xiOpcode >= 0; }
     void aktualisieren() override;
     Tastenzustand lesen(int code) override;
     QList<int> anschlagsfolge() const override { return m_folge; }

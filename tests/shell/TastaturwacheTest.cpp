@@ -25,6 +25,20 @@ TEST(Tastaturnamen, JederCodeHatSeinenNamen) {
         EXPECT_EQ(shell::tastenname(f.code).toStdString(), f.name) << f.code;
 }
 
+TEST(Tastenstatus, KlassischeFormMeldetGedrücktUndSeitherGedrückt) {
+    plattform::sim::SimTastenstatus status;
+    status.drücken({65});
+    status.halten({65});
+    status.aktualisieren();
+    EXPECT_EQ(status.GetAsyncKeyState(65), static_cast<short>(0x8001));
+    EXPECT_EQ(status.GetAsyncKeyState(65), static_cast<short>(0x8000)) << "der Anschlag wird nur einmal gemeldet";
+    EXPECT_EQ(status.GetAsyncKeyState(66), 0);
+    status.aktualisieren();
+    EXPECT_EQ(status.GetAsyncKeyState(65), static_cast<short>(0x8000));
+    status.aktualisieren();
+    EXPECT_EQ(status.GetAsyncKeyState(65), 0);
+}
+
 TEST_F(TastaturTest, EineTasteMitZweiCodesZähltUndHeißtDoppelt) {
     tippen({{16, 160}});
     EXPECT_EQ(programm->letzteTasten, QStringLiteral("[Shift][Shift]"));
