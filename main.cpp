@@ -9,6 +9,7 @@
 #include "shell/LadeFenster.h"
 #include "shell/Menuefeld.h"
 #include "shell/Signalbruecke.h"
+#include "shell/TraySchale.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -42,6 +43,8 @@ int main(int argc, char* argv[]) {
     menüfeld.setStartablauf(&ablauf);
     wexa::plattform::LinuxTraydienste traydienste;
     menüfeld.trayEinrichten(traydienste.dienste());
+    // The resource-saving mode unloads the splash if it is still there.
+    menüfeld.tray()->anbindung().LadeFensterEntladen = [&lade] { lade.entladen(); };
     // Before start-up: the settings load may arm the alarm.
     wexa::plattform::LinuxZeitdienste zeitdienste(traydienste.dienste().sitzung);
     menüfeld.zeitEinrichten(zeitdienste.dienste());
