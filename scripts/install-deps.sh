@@ -18,6 +18,8 @@ PAKETE=(
     imagemagick fonts-dejavu-core python3
     # keyboard layouts of the keystroke tests (setxkbmap, xkbcomp); xcb headers of the clipboard
     x11-xkb-utils libxcb1-dev
+    # the tray's screen saver and document fall-backs (xdg-screensaver, xdg-open, xset)
+    xdg-utils x11-xserver-utils
 )
 
 # Installed packages and the virtual names they provide (libqt6svg6-dev is
