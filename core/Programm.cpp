@@ -1,6 +1,7 @@
 #include "Programm.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 #ifndef WEXA_VERSION_MAJOR
 #error "the build defines the version record"
@@ -32,6 +33,19 @@ void Programm::Warten(qint32 ms) const {
         uhr.Sleep(10);
         DoEvents();
     }
+}
+
+void Startzustand::zeitAufteilen() {
+    startStunde = static_cast<int>(std::floor(startzeit / 3600.0f));
+    const float rest = startzeit - static_cast<float>(startStunde) * 3600.0f;
+    const int minuten = static_cast<int>(std::floor(rest / 60.0f));
+    const int sekunden = static_cast<int>(std::floor(rest - static_cast<float>(minuten) * 60.0f));
+    startMinuten = QString::number(minuten);
+    startSekunden = QString::number(sekunden);
+    startzeitText = QStringLiteral("%1:%2:%3")
+                        .arg(startStunde)
+                        .arg(minuten, 2, 10, QLatin1Char('0'))
+                        .arg(sekunden, 2, 10, QLatin1Char('0'));
 }
 
 QString großschreiben(const QString& text) {

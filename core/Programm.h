@@ -27,6 +27,10 @@ struct Startzustand {
     int startStunde = 0;
     QString startMinuten, startSekunden;
     QDateTime formGeladen;   // when the main form was loaded
+
+    // Splits the start time of day into hour, minutes and seconds and builds
+    // the H:mm:ss text from them.
+    void zeitAufteilen();
 };
 
 // Settings and long-term counters (see Einstellungen.cpp for keys and defaults).

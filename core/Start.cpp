@@ -201,17 +201,7 @@ bool Startablauf::Main() {
 void Startablauf::Form_Load() {
     auto& s = m_p.start;
     // B1
-    const float t = s.startzeit;
-    s.startStunde = static_cast<int>(std::floor(t / 3600.0f));
-    const float rest = t - static_cast<float>(s.startStunde) * 3600.0f;
-    const int minuten = static_cast<int>(std::floor(rest / 60.0f));
-    const int sekunden = static_cast<int>(std::floor(rest - static_cast<float>(minuten) * 60.0f));
-    s.startMinuten = QString::number(minuten);
-    s.startSekunden = QString::number(sekunden);
-    s.startzeitText = QStringLiteral("%1:%2:%3")
-                          .arg(s.startStunde)
-                          .arg(minuten, 2, 10, QLatin1Char('0'))
-                          .arg(sekunden, 2, 10, QLatin1Char('0'));
+    s.zeitAufteilen();
 
     // B2
     s.formGeladen = m_p.plattform.uhr.Now();

@@ -279,9 +279,7 @@ void Statustick::laufzeitNeuStarten() {
     s.startMoment = jetzt;
     s.startzeit = static_cast<float>(jetzt.time().msecsSinceStartOfDay()) / 1000.0f;
     s.startdatumText = kurzesDatum(jetzt.date(), m_p.gebietsschema);
-    const int t = jetzt.time().msecsSinceStartOfDay() / 1000;
-    s.startStunde = t / 3600;
-    s.startzeitText = QStringLiteral("%1:%2:%3").arg(t / 3600).arg(t / 60 % 60, 2, 10, QLatin1Char('0')).arg(t % 60, 2, 10, QLatin1Char('0'));
+    s.zeitAufteilen();
 }
 
 } // namespace wexa::shell
