@@ -22,8 +22,8 @@ int main(int argc, char* argv[]) {
 
     // The interface is German whatever the locale: standard buttons included.
     QTranslator qtDeutsch;
-    if (qtDeutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtDeutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtDeutsch);
 
     wexa::plattform::LinuxPlattform linux;
@@ -57,10 +57,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(&signale, &wexa::shell::Signalbruecke::beendenAngefordert, &menüfeld,
                      [&menüfeld](int modus) { menüfeld.schließen(modus); });
 
-    if (!ablauf.Main())
-        return ablauf.exitCode();
+    if (!ablauf.Main()) return ablauf.exitCode();
     // Ended while it was still starting (a signal handled during a wait).
-    if (menüfeld.programmEndet())
-        return 0;
+    if (menüfeld.programmEndet()) return 0;
     return QApplication::exec();
 }

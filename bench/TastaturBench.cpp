@@ -37,8 +37,7 @@ void PollOhneTaste(benchmark::State& state, plattform::Tastaturdienste dienste, 
     teil.wache.befehlstabelleFüllen();
     for (auto _ : state)
         benchmark::DoNotOptimize(teil.wache.Timer4_Timer());
-    if (u.programm.tastenDiesenLauf != 0)
-        state.SkipWithError("a key was active during the benchmark");
+    if (u.programm.tastenDiesenLauf != 0) state.SkipWithError("a key was active during the benchmark");
 }
 
 void BM_PollOhneTaste_Logik(benchmark::State& state) {
@@ -62,8 +61,7 @@ BENCHMARK(BM_PollOhneTaste_X11)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

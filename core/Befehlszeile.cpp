@@ -26,22 +26,28 @@ QString hilfeText() {
     const QString eins = QStringLiteral("\t");
     return QStringLiteral("Parameter für Wexa.exe:\r\r") + QStringLiteral("-?") + drei +
            QStringLiteral("Zeigt diese Meldung an.\r") + QStringLiteral("-noQuote") + drei +
-           QStringLiteral("Underdrückt die DailyQuotes, z.B. nach Updates.\r") + QStringLiteral("-update") + drei +
-           QStringLiteral("Update wurde gestartet.\r") + QStringLiteral("-Delay=[ms]") + drei +
+           QStringLiteral("Underdrückt die DailyQuotes, z.B. nach Updates.\r") + QStringLiteral("-update") +
+           drei + QStringLiteral("Update wurde gestartet.\r") + QStringLiteral("-Delay=[ms]") + drei +
            QStringLiteral("Zeit in ms, Wartezeit beim Wexastart 0-30000ms. (Für Autostart)\r") +
-           QStringLiteral("-StartDatum=[Datum]") + eins + QStringLiteral("Ändert das Startdatum von Wexa.\r") +
-           QStringLiteral("-StartZeit=[Zeit (in ms)]") + eins + QStringLiteral("Ändert die Startzeit von Wexa.");
+           QStringLiteral("-StartDatum=[Datum]") + eins +
+           QStringLiteral("Ändert das Startdatum von Wexa.\r") + QStringLiteral("-StartZeit=[Zeit (in ms)]") +
+           eins + QStringLiteral("Ändert die Startzeit von Wexa.");
 }
 
-bool ohneStartzeilen(const QString& zeile) { return zeile.toLower().contains(QLatin1String("-noquote")); }
-bool ohneQuote(const QString& zeile) { return zeile.contains(QLatin1String("-noQuote")); }
-bool istUpdater(const QString& zeile) { return zeile.contains(QLatin1String("-update")); }
+bool ohneStartzeilen(const QString& zeile) {
+    return zeile.toLower().contains(QLatin1String("-noquote"));
+}
+bool ohneQuote(const QString& zeile) {
+    return zeile.contains(QLatin1String("-noQuote"));
+}
+bool istUpdater(const QString& zeile) {
+    return zeile.contains(QLatin1String("-update"));
+}
 
 int verzögerung(const QString& zeile) {
     const QString klein = kleinschreiben(zeile);
     const qsizetype pos = klein.indexOf(QLatin1String("delay="));
-    if (pos < 0)
-        return 0;
+    if (pos < 0) return 0;
     double ms = 0;
     try {
         ms = Val(QStringView(zeile).mid(pos + 6));

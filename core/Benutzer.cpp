@@ -22,39 +22,32 @@ std::optional<quint8> zeichencode(QChar c) {
                    ? std::optional<quint8>(static_cast<quint8>(c.unicode()))
                    : std::nullopt;
     const QByteArray b = enc.encode(QStringView(&c, 1));
-    if (enc.hasError() || b.size() != 1)
-        return std::nullopt;
+    if (enc.hasError() || b.size() != 1) return std::nullopt;
     return static_cast<quint8>(b[0]);
 }
 
 QChar zeichen(quint8 code) {
     QStringDecoder dec(codepage);
-    if (!dec.isValid())
-        return QChar(code);
+    if (!dec.isValid()) return QChar(code);
     const QString s = dec.decode(QByteArray(1, static_cast<char>(code)));
     return s.size() == 1 ? s[0] : QChar(code);
 }
 
 int hexziffer(QChar c) {
     const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
+    if (u >= u'0' && u <= u'9') return u - u'0';
+    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
     return -1;
 }
 
 std::optional<QString> dekodiert(const QString& text) {
-    if (text.size() % 2 != 0)
-        return std::nullopt;
+    if (text.size() % 2 != 0) return std::nullopt;
     QString ergebnis;
     ergebnis.reserve(text.size() / 2);
     for (qsizetype i = 0; i < text.size(); i += 2) {
         const int hoch = hexziffer(text[i]), tief = hexziffer(text[i + 1]);
-        if (hoch < 0 || tief < 0)
-            return std::nullopt;
+        if (hoch < 0 || tief < 0) return std::nullopt;
         const int wert = hoch * 16 + tief;
         // Pairs 1, 3, 5 ... (text positions 1, 5, 9 ...) hold 255 - c.
         const bool ungerade = (i / 2) % 2 == 0;
@@ -78,12 +71,13 @@ QString PasswortKodieren(const QString& text) {
     return ergebnis;
 }
 
-QString PasswortDekodieren(const QString& text) { return dekodiert(text).value_or(QString()); }
+QString PasswortDekodieren(const QString& text) {
+    return dekodiert(text).value_or(QString());
+}
 
 bool passwortSpeicherbar(const QString& passwort) {
     for (QChar c : passwort)
-        if (!zeichencode(c))
-            return false;
+        if (!zeichencode(c)) return false;
     return true;
 }
 
@@ -93,14 +87,11 @@ bool passwortPasst(const QString& eingabe, const QString& kodiert) {
 }
 
 Namensfehler namensfehler(const QString& name) {
-    if (name.isEmpty())
-        return Namensfehler::leer;
+    if (name.isEmpty()) return Namensfehler::leer;
     if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('|')))
         return Namensfehler::sonderzeichen;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return Namensfehler::pfadzeichen;
-    if (name.toLower() == QLatin1String("benutzerliste"))
-        return Namensfehler::verboten;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) return Namensfehler::pfadzeichen;
+    if (name.toLower() == QLatin1String("benutzerliste")) return Namensfehler::verboten;
     return Namensfehler::keiner;
 }
 
@@ -129,7 +120,9 @@ Benutzereintrag Benutzerliste::zerlegen(const QString& zeile) {
     return e;
 }
 
-bool Benutzerliste::existiert() const { return QFile::exists(m_pfad); }
+bool Benutzerliste::existiert() const {
+    return QFile::exists(m_pfad);
+}
 
 QStringList Benutzerliste::zeilen() const {
     QStringList z;
@@ -143,15 +136,13 @@ QStringList Benutzerliste::zeilen() const {
 QList<Benutzereintrag> Benutzerliste::einträge() const {
     QList<Benutzereintrag> liste;
     for (const QString& z : zeilen())
-        if (!z.trimmed().isEmpty())
-            liste << zerlegen(z);
+        if (!z.trimmed().isEmpty()) liste << zerlegen(z);
     return liste;
 }
 
 std::optional<Benutzereintrag> Benutzerliste::suchen(const QString& name) const {
     for (const Benutzereintrag& e : einträge())
-        if (e.name == name)
-            return e;
+        if (e.name == name) return e;
     return std::nullopt;
 }
 
@@ -189,25 +180,20 @@ void benutzerErmitteln(Programm& p) {
             return false;
         });
         p.aktuellerBenutzer = erste.trimmed();
-        if (p.aktuellerBenutzer.isEmpty())
-            p.aktuellerBenutzer = computer;
-        if (p.aktuellerBenutzer == computer)
-            return;
+        if (p.aktuellerBenutzer.isEmpty()) p.aktuellerBenutzer = computer;
+        if (p.aktuellerBenutzer == computer) return;
         // A name that would put the user's settings file somewhere else (or
         // over the list itself) is never taken from a file.
         if (nameAlsDateiSicher(p.aktuellerBenutzer)) {
             QDir().mkpath(p.geloggtOrdner());
             const Benutzerliste liste = benutzerliste(p);
-            if (!liste.existiert())
-                liste.schreiben({p.aktuellerBenutzer});
-            if (liste.suchen(p.aktuellerBenutzer))
-                return;
+            if (!liste.existiert()) liste.schreiben({p.aktuellerBenutzer});
+            if (liste.suchen(p.aktuellerBenutzer)) return;
         }
         p.aktuellerBenutzer = computer;
     }
     textdatei::ersetzen(letzter, computer + QStringLiteral("\r\n"));
-    if (p.aktuellerBenutzer.isEmpty())
-        p.aktuellerBenutzer = computer;
+    if (p.aktuellerBenutzer.isEmpty()) p.aktuellerBenutzer = computer;
 }
 
 } // namespace wexa

@@ -39,8 +39,8 @@ bool nameAlsDateiSicher(const QString& name);
 
 // One line of BenutzerListe.ini.
 struct Benutzereintrag {
-    QString zeile;    // the line as read, untouched
-    QString name;     // trimmed text before the first "|", or the whole trimmed line
+    QString zeile; // the line as read, untouched
+    QString name;  // trimmed text before the first "|", or the whole trimmed line
     bool hatPasswort = false;
     QString passwort; // scrambled, trimmed text after the "|"
 };

@@ -32,8 +32,7 @@ Benutzerverwaltung::Liste Benutzerverwaltung::BenutzerlisteLaden() {
     for (const Benutzereintrag& e : liste.einträge()) {
         // The default user comes last; names that would reach outside the
         // user folder cannot be chosen.
-        if (e.name != computer && nameAlsDateiSicher(e.name) && !l.namen.contains(e.name))
-            l.namen << e.name;
+        if (e.name != computer && nameAlsDateiSicher(e.name) && !l.namen.contains(e.name)) l.namen << e.name;
     }
     if (!liste.existiert() && !m_p.istStandardbenutzer() && !l.namen.contains(m_p.aktuellerBenutzer))
         l.namen << m_p.aktuellerBenutzer; // the share is read-only: still show who is active
@@ -46,26 +45,27 @@ QString Benutzerverwaltung::NeuesPasswort(const QString& name) {
     auto& d = m_p.plattform.dialoge;
     const QString titel = QStringLiteral("Wexa - Passwort anlegen");
     const auto keines = [&d] {
-        d.MsgBox(QStringLiteral("Es wurde kein Passwort vergeben!"), vbInformation, QStringLiteral("Wexa - Kein Passwort"));
+        d.MsgBox(QStringLiteral("Es wurde kein Passwort vergeben!"), vbInformation,
+                 QStringLiteral("Wexa - Kein Passwort"));
         return QString();
     };
     for (;;) {
         const QString erste =
-            d.InputBox(QStringLiteral("Bitte evtl. ein Passwort für ") + name + QStringLiteral(" festlegen."), titel, {}, true);
-        if (erste.isEmpty())
-            return keines();
-        const QString zweite = d.InputBox(
-            QStringLiteral("Nun das Passwort für ") + name + QStringLiteral(" sicherheitshalber wiederholen."), titel, {}, true);
-        if (zweite.isEmpty())
-            return keines();
+            d.InputBox(QStringLiteral("Bitte evtl. ein Passwort für ") + name + QStringLiteral(" festlegen."),
+                       titel, {}, true);
+        if (erste.isEmpty()) return keines();
+        const QString zweite = d.InputBox(QStringLiteral("Nun das Passwort für ") + name +
+                                              QStringLiteral(" sicherheitshalber wiederholen."),
+                                          titel, {}, true);
+        if (zweite.isEmpty()) return keines();
         if (erste == zweite) {
-            if (passwortSpeicherbar(erste))
-                return erste;
+            if (passwortSpeicherbar(erste)) return erste;
             // The stored form has one byte per character; anything else
             // would be saved as "?" and never match again.
-            d.MsgBox(QStringLiteral("Das Passwort enthält Zeichen, die nicht gespeichert werden können.\r"
-                                    "Bitte nur Buchstaben, Ziffern und die Sonderzeichen der Tastatur verwenden."),
-                     vbExclamation, passwortproblem);
+            d.MsgBox(
+                QStringLiteral("Das Passwort enthält Zeichen, die nicht gespeichert werden können.\r"
+                               "Bitte nur Buchstaben, Ziffern und die Sonderzeichen der Tastatur verwenden."),
+                vbExclamation, passwortproblem);
             continue;
         }
         if (d.MsgBox(QStringLiteral("Die zweite Eingabe stimmt nicht mit der ersten überein!\r\r"
@@ -76,17 +76,17 @@ QString Benutzerverwaltung::NeuesPasswort(const QString& name) {
 }
 
 QString Benutzerverwaltung::PasswortEingeben(const QString& name) {
-    return m_p.plattform.dialoge.InputBox(QStringLiteral("Bitte das Passwort für ") + name + QStringLiteral(" eingeben."),
+    return m_p.plattform.dialoge.InputBox(QStringLiteral("Bitte das Passwort für ") + name +
+                                              QStringLiteral(" eingeben."),
                                           QStringLiteral("Wexa - Benutzerpasswort eingeben"), {}, true);
 }
 
 bool Benutzerverwaltung::passwortPrüfen(const QString& name, const QString& kodiert) {
     for (;;) {
-        if (passwortPasst(PasswortEingeben(name), kodiert))
-            return true;
+        if (passwortPasst(PasswortEingeben(name), kodiert)) return true;
         if (m_p.plattform.dialoge.MsgBox(
-                QStringLiteral("Das eingegebene Passwort ist nicht korrekt!\r\rDie Eingabe wiederholen?"), vbYesNo,
-                passwortproblem) != vbYes)
+                QStringLiteral("Das eingegebene Passwort ist nicht korrekt!\r\rDie Eingabe wiederholen?"),
+                vbYesNo, passwortproblem) != vbYes)
             return false;
     }
 }
@@ -100,13 +100,16 @@ bool Benutzerverwaltung::nameGültig(const QString& name) {
     case Namensfehler::leer:
         return false;
     case Namensfehler::sonderzeichen:
-        d.MsgBox(QStringLiteral("Der Name enthält ungültige Zeichen. * und | sind verboten."), vbOKOnly, ungültig);
+        d.MsgBox(QStringLiteral("Der Name enthält ungültige Zeichen. * und | sind verboten."), vbOKOnly,
+                 ungültig);
         return false;
     case Namensfehler::pfadzeichen:
-        d.MsgBox(QStringLiteral("Der Name enthält ungültige Zeichen. / und \\ sind verboten."), vbOKOnly, ungültig);
+        d.MsgBox(QStringLiteral("Der Name enthält ungültige Zeichen. / und \\ sind verboten."), vbOKOnly,
+                 ungültig);
         return false;
     case Namensfehler::verboten:
-        d.MsgBox(QStringLiteral("Dieser Name ist verboten!"), vbCritical, QStringLiteral("Wexa - Benutzerfehler"));
+        d.MsgBox(QStringLiteral("Dieser Name ist verboten!"), vbCritical,
+                 QStringLiteral("Wexa - Benutzerfehler"));
         return false;
     }
     return false;
@@ -114,16 +117,16 @@ bool Benutzerverwaltung::nameGültig(const QString& name) {
 
 void Benutzerverwaltung::listenFehler(const QString& fehler) {
     m_p.FehlerLog(75, fehler, QStringLiteral("BenutzerListe.ini schreiben"));
-    m_p.plattform.dialoge.MsgBox(QStringLiteral("BenutzerListe.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, "
-                                                "keine Zugriffsrechte oder Datenträger voll."),
-                                 vbCritical, QStringLiteral("Wexa - Fatal Error"));
+    m_p.plattform.dialoge.MsgBox(
+        QStringLiteral("BenutzerListe.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, "
+                       "keine Zugriffsrechte oder Datenträger voll."),
+        vbCritical, QStringLiteral("Wexa - Fatal Error"));
 }
 
 bool Benutzerverwaltung::listeSchreiben(const QStringList& zeilen) {
     QDir().mkpath(m_p.geloggtOrdner());
     QString fehler;
-    if (benutzerliste(m_p).schreiben(zeilen, &fehler))
-        return true;
+    if (benutzerliste(m_p).schreiben(zeilen, &fehler)) return true;
     listenFehler(fehler);
     return false;
 }
@@ -131,28 +134,26 @@ bool Benutzerverwaltung::listeSchreiben(const QStringList& zeilen) {
 bool Benutzerverwaltung::listeAnfügen(const QString& zeile) {
     QDir().mkpath(m_p.geloggtOrdner());
     QString fehler;
-    if (benutzerliste(m_p).anfügen(zeile, &fehler))
-        return true;
+    if (benutzerliste(m_p).anfügen(zeile, &fehler)) return true;
     listenFehler(fehler);
     return false;
 }
 
 bool Benutzerverwaltung::hinzufügen() {
     auto& d = m_p.plattform.dialoge;
-    const QString name = d.InputBox(QStringLiteral("Bitte den neuen Benutzernamen eingeben.\rKeine Sonderzeichen verwenden!"),
-                                    QStringLiteral("Wexa - Benutzer hinzufügen"))
-                             .trimmed();
-    if (name.isEmpty())
-        return false;
+    const QString name =
+        d.InputBox(QStringLiteral("Bitte den neuen Benutzernamen eingeben.\rKeine Sonderzeichen verwenden!"),
+                   QStringLiteral("Wexa - Benutzer hinzufügen"))
+            .trimmed();
+    if (name.isEmpty()) return false;
     if (BenutzerlisteLaden().namen.contains(name)) {
-        d.MsgBox(QStringLiteral("Diesen Benutzernamen gibt es schon."), vbExclamation, QStringLiteral("Wexa - Fatal Error"));
+        d.MsgBox(QStringLiteral("Diesen Benutzernamen gibt es schon."), vbExclamation,
+                 QStringLiteral("Wexa - Fatal Error"));
         return false;
     }
-    if (!nameGültig(name))
-        return false;
+    if (!nameGültig(name)) return false;
     const QString passwort = NeuesPasswort(name);
-    if (!listeAnfügen(benutzerzeile(name, passwort)))
-        return false;
+    if (!listeAnfügen(benutzerzeile(name, passwort))) return false;
     m_p.protokoll.schreiben({m_p.protokoll.benutzerErstellt(m_p.aktuellerBenutzer, name)});
     return true;
 }
@@ -163,12 +164,13 @@ bool Benutzerverwaltung::ändern() {
     const QString alt = m_p.aktuellerBenutzer;
     if (m_p.istStandardbenutzer()) {
         // The default user is named after the computer and is not in the list.
-        d.MsgBox(QStringLiteral("Dies ist der Computername. Er kann nicht geändert werden."), vbExclamation, titel);
+        d.MsgBox(QStringLiteral("Dies ist der Computername. Er kann nicht geändert werden."), vbExclamation,
+                 titel);
         return false;
     }
-    const QString neu = d.InputBox(QStringLiteral("Bitte den gewünschten Benutzernamen eingeben."), titel, alt).trimmed();
-    if (neu.isEmpty() || !nameGültig(neu))
-        return false;
+    const QString neu =
+        d.InputBox(QStringLiteral("Bitte den gewünschten Benutzernamen eingeben."), titel, alt).trimmed();
+    if (neu.isEmpty() || !nameGültig(neu)) return false;
     const QString passwort = NeuesPasswort(neu);
     const QStringList namen = BenutzerlisteLaden().namen;
     if (neu != alt && namen.contains(neu)) {
@@ -186,10 +188,8 @@ bool Benutzerverwaltung::ändern() {
     }
     // Removed meanwhile on another workstation: without its record the
     // renamed user would be gone at the next start.
-    if (!ersetzt)
-        zeilen << benutzerzeile(neu, passwort);
-    if (!listeSchreiben(zeilen))
-        return false;
+    if (!ersetzt) zeilen << benutzerzeile(neu, passwort);
+    if (!listeSchreiben(zeilen)) return false;
 
     if (neu != alt) {
         einstellungenUmziehen(alt, neu);
@@ -209,8 +209,7 @@ bool Benutzerverwaltung::ändern() {
 void Benutzerverwaltung::einstellungenUmziehen(const QString& alt, const QString& neu) {
     const QString von = m_p.benutzerIni(alt);
     QFile quelle(von);
-    if (!quelle.exists())
-        return;
+    if (!quelle.exists()) return;
     QString fehler;
     if (quelle.open(QIODevice::ReadOnly)) {
         const QByteArray inhalt = quelle.readAll();
@@ -230,18 +229,20 @@ void Benutzerverwaltung::einstellungenUmziehen(const QString& alt, const QString
 bool Benutzerverwaltung::löschen(const QString& name) {
     auto& d = m_p.plattform.dialoge;
     const QString fatal = QStringLiteral("Wexa - Fatal Error");
-    if (name.isEmpty())
-        return false;
+    if (name.isEmpty()) return false;
     if (name == m_p.aktuellerBenutzer) {
-        d.MsgBox(QStringLiteral("Der momentan aktive Benutzer kann nicht gelöscht werden!"), vbExclamation, fatal);
+        d.MsgBox(QStringLiteral("Der momentan aktive Benutzer kann nicht gelöscht werden!"), vbExclamation,
+                 fatal);
         return false;
     }
     if (name == m_p.plattform.system.ComputerName()) {
-        d.MsgBox(QStringLiteral("Dies ist der Computername. Er kann nicht gelöscht werden."), vbExclamation, fatal);
+        d.MsgBox(QStringLiteral("Dies ist der Computername. Er kann nicht gelöscht werden."), vbExclamation,
+                 fatal);
         return false;
     }
     const Benutzerliste liste = benutzerliste(m_p);
-    if (const auto eintrag = liste.suchen(name); eintrag && eintrag->hatPasswort && !passwortPrüfen(name, eintrag->passwort))
+    if (const auto eintrag = liste.suchen(name);
+        eintrag && eintrag->hatPasswort && !passwortPrüfen(name, eintrag->passwort))
         return false;
     if (d.MsgBox(QStringLiteral("Soll ") + name + QStringLiteral(" wirklich gelöscht werden?"), vbYesNo,
                  QStringLiteral("Wexa - Benutzer entfernen")) != vbYes)
@@ -249,21 +250,16 @@ bool Benutzerverwaltung::löschen(const QString& name) {
 
     QStringList zeilen;
     for (const QString& z : liste.zeilen())
-        if (z.trimmed().isEmpty() || Benutzerliste::zerlegen(z).name != name)
-            zeilen << z;
-    if (!listeSchreiben(zeilen))
-        return false;
+        if (z.trimmed().isEmpty() || Benutzerliste::zerlegen(z).name != name) zeilen << z;
+    if (!listeSchreiben(zeilen)) return false;
     m_p.protokoll.schreiben({m_p.protokoll.benutzerEntfernt(m_p.aktuellerBenutzer, name)});
-    if (nameAlsDateiSicher(name))
-        QFile::remove(m_p.benutzerIni(name)); // the chat transcript stays
+    if (nameAlsDateiSicher(name)) QFile::remove(m_p.benutzerIni(name)); // the chat transcript stays
     return true;
 }
 
 bool Benutzerverwaltung::wechselnErlaubt(const QString& name) {
-    if (name.isEmpty() || name == m_p.aktuellerBenutzer)
-        return false;
-    if (name == m_p.plattform.system.ComputerName())
-        return true; // the default user has no password
+    if (name.isEmpty() || name == m_p.aktuellerBenutzer) return false;
+    if (name == m_p.plattform.system.ComputerName()) return true; // the default user has no password
     const auto eintrag = benutzerliste(m_p).suchen(name);
     if (!eintrag || !nameAlsDateiSicher(name)) {
         // Deleted elsewhere since the list was shown, or the list cannot be
@@ -297,8 +293,7 @@ void Benutzerverwaltung::benutzerAnzeigen() {
 
 Benutzerverwaltung::Knöpfe Benutzerverwaltung::knöpfe(const QString& ausgewählt) const {
     Knöpfe k;
-    if (ausgewählt.isEmpty())
-        return k;
+    if (ausgewählt.isEmpty()) return k;
     if (ausgewählt == m_p.aktuellerBenutzer) {
         k.ändern = !m_p.istStandardbenutzer();
     } else {

@@ -13,10 +13,14 @@
 
 namespace wexa {
 
-const QString Einstellungsspeicher::trennAchtung = QStringLiteral("--------ACHTUNG! NICHTS ÄNDERN!-------------");
-const QString Einstellungsspeicher::trennVerazuzo = QStringLiteral("---------------VERAZUZO---------------------");
-const QString Einstellungsspeicher::trennUser = QStringLiteral("-----------------USER-----------------------");
-const QString Einstellungsspeicher::trennEnde = QStringLiteral("--------------------------------------------");
+const QString Einstellungsspeicher::trennAchtung =
+    QStringLiteral("--------ACHTUNG! NICHTS ÄNDERN!-------------");
+const QString Einstellungsspeicher::trennVerazuzo =
+    QStringLiteral("---------------VERAZUZO---------------------");
+const QString Einstellungsspeicher::trennUser =
+    QStringLiteral("-----------------USER-----------------------");
+const QString Einstellungsspeicher::trennEnde =
+    QStringLiteral("--------------------------------------------");
 
 namespace {
 
@@ -36,7 +40,9 @@ struct Schlüssel {
     std::function<QString(const Programm&)> wert;
 };
 
-QString zwei(qint16 n) { return (n < 10 ? QStringLiteral("0") : QString()) + QString::number(n); }
+QString zwei(qint16 n) {
+    return (n < 10 ? QStringLiteral("0") : QString()) + QString::number(n);
+}
 QString mindestens2(const QString& v, const char* ersatz) {
     const QString t = v.trimmed();
     return t.size() < 2 ? QString::fromUtf8(ersatz) : t;
@@ -45,15 +51,13 @@ QString mindestens2(const QString& v, const char* ersatz) {
 // Shared load rules.
 auto text(QString Einstellungen::*feld) {
     return [feld](Lader& l, const QString& v) {
-        if (!v.trimmed().isEmpty())
-            l.p.einstellungen.*feld = v.trimmed();
+        if (!v.trimmed().isEmpty()) l.p.einstellungen.*feld = v.trimmed();
     };
 }
 template <typename T, T (*wandeln)(double)> auto positiv(T Einstellungen::*feld) {
     return [feld](Lader& l, const QString& v) {
         const double n = Val(v);
-        if (n > 0)
-            l.p.einstellungen.*feld = wandeln(n);
+        if (n > 0) l.p.einstellungen.*feld = wandeln(n);
     };
 }
 // Scores are written in the locale's format; reading them back with a point-only
@@ -64,14 +68,12 @@ auto positivBruch(float Einstellungen::*feld) {
         if (l.p.gebietsschema.decimalPoint() != QLatin1String("."))
             t.replace(l.p.gebietsschema.decimalPoint(), QLatin1String("."));
         const double n = Val(t);
-        if (n > 0)
-            l.p.einstellungen.*feld = CSng(n);
+        if (n > 0) l.p.einstellungen.*feld = CSng(n);
     };
 }
 auto häkchenWennWahr(bool Menüzustand::*feld) {
     return [feld](Lader& l, const QString& v) {
-        if (istWahrWort(v))
-            l.p.menü.*feld = true;
+        if (istWahrWort(v)) l.p.menü.*feld = true;
     };
 }
 // The check mark is first set against the stored state; the click handler then
@@ -83,25 +85,33 @@ auto überKlick(bool Menüzustand::*feld, void (Hauptform::*klick)()) {
     };
 }
 
-QString b(const Programm& p, bool w) { return boolWort(w, p.gebietsschema); }
-QString z(const Programm& p, float w) { return zahlText(w, p.gebietsschema); }
-QString z(const Programm& p, double w) { return zahlText(w, p.gebietsschema); }
-QString z(const Programm& p, qint64 w) { return zahlText(w, p.gebietsschema); }
+QString b(const Programm& p, bool w) {
+    return boolWort(w, p.gebietsschema);
+}
+QString z(const Programm& p, float w) {
+    return zahlText(w, p.gebietsschema);
+}
+QString z(const Programm& p, double w) {
+    return zahlText(w, p.gebietsschema);
+}
+QString z(const Programm& p, qint64 w) {
+    return zahlText(w, p.gebietsschema);
+}
 
 const std::vector<Schlüssel>& schlüsseltabelle() {
     using E = Einstellungen;
     static const std::vector<Schlüssel> tabelle = {
         {"HauptPfad",
          [](Lader& l, const QString& v) {
-             if (l.p.hauptPfad.isEmpty() && !v.trimmed().isEmpty())
-                 l.p.hauptPfad = v.trimmed();
+             if (l.p.hauptPfad.isEmpty() && !v.trimmed().isEmpty()) l.p.hauptPfad = v.trimmed();
          },
          [](const Programm& p) { return p.hauptPfad; }},
         {"Leistung", [](Lader& l, const QString& v) { l.p.einstellungen.leistung = CSng(l.zahl(v)); },
          [](const Programm& p) { return z(p, p.einstellungen.leistung); }},
         {"Preis", [](Lader& l, const QString& v) { l.p.einstellungen.preis = CSng(l.zahl(v)); },
          [](const Programm& p) { return z(p, p.einstellungen.preis); }},
-        {"kWh_Gesamt", [](Lader& l, const QString& v) { l.p.einstellungen.kwhGesamt = Währung::aus(l.zahl(v)); },
+        {"kWh_Gesamt",
+         [](Lader& l, const QString& v) { l.p.einstellungen.kwhGesamt = Währung::aus(l.zahl(v)); },
          [](const Programm& p) { return zahlText(p.einstellungen.kwhGesamt, p.gebietsschema); }},
         {"Std_Gesamt", [](Lader& l, const QString& v) { l.p.einstellungen.stdGesamt = CLng(l.zahl(v)); },
          [](const Programm& p) { return z(p, p.einstellungen.stdGesamt); }},
@@ -121,26 +131,25 @@ const std::vector<Schlüssel>& schlüsseltabelle() {
          [](const Programm& p) { return z(p, qint64(p.einstellungen.weckMin)); }},
         {"Wecker_an",
          [](Lader& l, const QString& v) {
-             if (istWahrWort(v.trimmed()))
-                 l.f.weckerAktivieren();
+             if (istWahrWort(v.trimmed())) l.f.weckerAktivieren();
          },
          [](const Programm& p) { return b(p, p.menü.WeckEinstell); }},
         {"WeckTitel",
          [](Lader& l, const QString& v) { l.p.einstellungen.weckTitel = mindestens2(v, "PAUSE!!"); },
          [](const Programm& p) { return p.einstellungen.weckTitel; }},
         {"WeckMeldung",
-         [](Lader& l, const QString& v) { l.p.einstellungen.weckMeldung = mindestens2(v, "Guck mal auf die Uhr!"); },
+         [](Lader& l, const QString& v) {
+             l.p.einstellungen.weckMeldung = mindestens2(v, "Guck mal auf die Uhr!");
+         },
          [](const Programm& p) { return p.einstellungen.weckMeldung; }},
         {"WeckerQMT",
          [](Lader& l, const QString& v) {
-             if (istWahrWort(v))
-                 l.f.VorQMT_Click();
+             if (istWahrWort(v)) l.f.VorQMT_Click();
          },
          [](const Programm& p) { return b(p, p.menü.VorQMT); }},
         {"QuoteNr",
          [](Lader& l, const QString& v) {
-             if (l.p.einstellungen.quoteNr == 0)
-                 l.p.einstellungen.quoteNr = CInt(l.zahl(v));
+             if (l.p.einstellungen.quoteNr == 0) l.p.einstellungen.quoteNr = CInt(l.zahl(v));
          },
          [](const Programm& p) { return z(p, qint64(p.einstellungen.quoteNr)); }},
         {"QuoteAn", [](Lader& l, const QString& v) { l.p.menü.QuoteAn = istWahrWort(v.trimmed()); },
@@ -162,14 +171,12 @@ const std::vector<Schlüssel>& schlüsseltabelle() {
          [](const Programm& p) { return b(p, p.menü.MultiKopieren); }},
         {"CPU_Last_an",
          [](Lader& l, const QString& v) {
-             if (istWahrWort(v))
-                 l.f.cpuLastEinschalten(l.proBenutzer);
+             if (istWahrWort(v)) l.f.cpuLastEinschalten(l.proBenutzer);
          },
          [](const Programm& p) { return b(p, p.einstellungen.cpuLastAn); }},
         {"Letzte_Tasten",
          [](Lader& l, const QString& v) {
-             if (istFalschWort(v))
-                 l.f.LetzteTasten_Click();
+             if (istFalschWort(v)) l.f.LetzteTasten_Click();
          },
          [](const Programm& p) { return b(p, p.menü.LetzteTasten); }},
         {"Im_Taskmanager",
@@ -186,15 +193,15 @@ const std::vector<Schlüssel>& schlüsseltabelle() {
          [](const Programm& p) { return b(p, p.menü.ResSparen); }},
         {"AlleMenüpunkte",
          [](Lader& l, const QString& v) {
-             if (istFalschWort(v))
-                 l.f.AlleMenüpunkte_Click();
+             if (istFalschWort(v)) l.f.AlleMenüpunkte_Click();
          },
          [](const Programm& p) { return b(p, p.menü.AlleMenüpunkte); }},
         {"Zuneigung", positiv<quint8, CByte>(&E::zuneigung),
          [](const Programm& p) { return z(p, qint64(p.einstellungen.zuneigung)); }},
         {"Datenport(LPT)", positiv<qint16, CInt>(&E::datenport),
          [](const Programm& p) { return z(p, qint64(p.einstellungen.datenport)); }},
-        {"LPT_an", häkchenWennWahr(&Menüzustand::LPT_an), [](const Programm& p) { return b(p, p.menü.LPT_an); }},
+        {"LPT_an", häkchenWennWahr(&Menüzustand::LPT_an),
+         [](const Programm& p) { return b(p, p.menü.LPT_an); }},
         {"Cd_Hintergrund", positiv<qint32, CLng>(&E::cdHintergrund),
          [](const Programm& p) { return z(p, qint64(p.einstellungen.cdHintergrund)); }},
         {"Cd_Schrift", positiv<qint32, CLng>(&E::cdSchrift),
@@ -204,8 +211,7 @@ const std::vector<Schlüssel>& schlüsseltabelle() {
         {"Cd_Position", text(&E::cdPosition), [](const Programm& p) { return p.einstellungen.cdPosition; }},
         {"Umrechner",
          [](Lader& l, const QString& v) {
-             if (v.trimmed().size() >= 5)
-                 l.p.einstellungen.umrechner = v.trimmed();
+             if (v.trimmed().size() >= 5) l.p.einstellungen.umrechner = v.trimmed();
          },
          [](const Programm& p) { return p.einstellungen.umrechner; }},
         // Written as a boolean word; "1" is still accepted from older files.
@@ -246,33 +252,60 @@ const std::vector<Schlüssel>& schlüsseltabelle() {
 
 const Schlüssel* finde(const QString& name) {
     for (const Schlüssel& s : schlüsseltabelle())
-        if (QString::fromUtf8(s.name) == name)
-            return &s;
+        if (QString::fromUtf8(s.name) == name) return &s;
     return nullptr;
 }
 
 // The layout of each file: key names and separator lines, in writing order.
 const QStringList& wexaIniAufbau() {
     static const QStringList aufbau = {
-        QStringLiteral("HauptPfad"), QStringLiteral("Leistung"), QStringLiteral("Preis"),
-        QStringLiteral("kWh_Gesamt"), QStringLiteral("Std_Gesamt"), QStringLiteral("Min_Gesamt"),
-        QStringLiteral("WeckStd"), QStringLiteral("WeckMin"), QStringLiteral("Wecker_an"),
-        QStringLiteral("WeckTitel"), QStringLiteral("WeckMeldung"), QStringLiteral("WeckerQMT"),
-        QStringLiteral("QuoteNr"), QStringLiteral("QuoteAn"), QStringLiteral("IntelliWexa_an"),
-        QStringLiteral("Meldungen_an"), QStringLiteral("UpdateMeldung_an"), QStringLiteral("AnimiertesIcon"),
-        QStringLiteral("MultiKopEinf"), QStringLiteral("CPU_Last_an"), QStringLiteral("Letzte_Tasten"),
-        QStringLiteral("Im_Taskmanager"), QStringLiteral("Res_sparen_akt"), QStringLiteral("AlleMenüpunkte"),
-        QStringLiteral("Zuneigung"), QStringLiteral("Datenport(LPT)"), QStringLiteral("LPT_an"),
+        QStringLiteral("HauptPfad"),
+        QStringLiteral("Leistung"),
+        QStringLiteral("Preis"),
+        QStringLiteral("kWh_Gesamt"),
+        QStringLiteral("Std_Gesamt"),
+        QStringLiteral("Min_Gesamt"),
+        QStringLiteral("WeckStd"),
+        QStringLiteral("WeckMin"),
+        QStringLiteral("Wecker_an"),
+        QStringLiteral("WeckTitel"),
+        QStringLiteral("WeckMeldung"),
+        QStringLiteral("WeckerQMT"),
+        QStringLiteral("QuoteNr"),
+        QStringLiteral("QuoteAn"),
+        QStringLiteral("IntelliWexa_an"),
+        QStringLiteral("Meldungen_an"),
+        QStringLiteral("UpdateMeldung_an"),
+        QStringLiteral("AnimiertesIcon"),
+        QStringLiteral("MultiKopEinf"),
+        QStringLiteral("CPU_Last_an"),
+        QStringLiteral("Letzte_Tasten"),
+        QStringLiteral("Im_Taskmanager"),
+        QStringLiteral("Res_sparen_akt"),
+        QStringLiteral("AlleMenüpunkte"),
+        QStringLiteral("Zuneigung"),
+        QStringLiteral("Datenport(LPT)"),
+        QStringLiteral("LPT_an"),
         Einstellungsspeicher::trennAchtung,
-        QStringLiteral("Cd_Hintergrund"), QStringLiteral("Cd_Schrift"), QStringLiteral("Cd_Schatten"),
-        QStringLiteral("Cd_Position"), QStringLiteral("Umrechner"), QStringLiteral("Fernbedienung_an"),
-        QStringLiteral("Fernbedienung_Codes"), QStringLiteral("Fernbedienung_CustomPfad"),
+        QStringLiteral("Cd_Hintergrund"),
+        QStringLiteral("Cd_Schrift"),
+        QStringLiteral("Cd_Schatten"),
+        QStringLiteral("Cd_Position"),
+        QStringLiteral("Umrechner"),
+        QStringLiteral("Fernbedienung_an"),
+        QStringLiteral("Fernbedienung_Codes"),
+        QStringLiteral("Fernbedienung_CustomPfad"),
         QStringLiteral("Fernbedienung_CustomTaste"),
         Einstellungsspeicher::trennVerazuzo,
-        QStringLiteral("MP_TopPunkte"), QStringLiteral("MP_TopPunkteHalter"), QStringLiteral("MP_PaddelSpeed"),
-        QStringLiteral("MP_BallSpeed"), QStringLiteral("MP_BallGröße"),
+        QStringLiteral("MP_TopPunkte"),
+        QStringLiteral("MP_TopPunkteHalter"),
+        QStringLiteral("MP_PaddelSpeed"),
+        QStringLiteral("MP_BallSpeed"),
+        QStringLiteral("MP_BallGröße"),
         Einstellungsspeicher::trennUser,
-        QStringLiteral("Benutzer"), QStringLiteral("WinAnmeldeName"), QStringLiteral("ComputerName"),
+        QStringLiteral("Benutzer"),
+        QStringLiteral("WinAnmeldeName"),
+        QStringLiteral("ComputerName"),
         Einstellungsspeicher::trennEnde,
     };
     return aufbau;
@@ -280,18 +313,35 @@ const QStringList& wexaIniAufbau() {
 
 const QStringList& benutzerAufbau() {
     static const QStringList aufbau = {
-        QStringLiteral("Benutzer"), QStringLiteral("WinAnmeldeName"), QStringLiteral("ComputerName"),
-        QStringLiteral("WeckStd"), QStringLiteral("WeckMin"), QStringLiteral("Wecker_an"),
-        QStringLiteral("WeckTitel"), QStringLiteral("WeckMeldung"), QStringLiteral("WeckerQMT"),
-        QStringLiteral("IntelliWexa_an"), QStringLiteral("Meldungen_an"), QStringLiteral("CPU_Last_an"),
-        QStringLiteral("Letzte_Tasten"), QStringLiteral("AlleMenüpunkte"), QStringLiteral("MultiKopEinf"),
-        QStringLiteral("Zuneigung"), QStringLiteral("LPT_an"), QStringLiteral("AnimiertesIcon"),
+        QStringLiteral("Benutzer"),
+        QStringLiteral("WinAnmeldeName"),
+        QStringLiteral("ComputerName"),
+        QStringLiteral("WeckStd"),
+        QStringLiteral("WeckMin"),
+        QStringLiteral("Wecker_an"),
+        QStringLiteral("WeckTitel"),
+        QStringLiteral("WeckMeldung"),
+        QStringLiteral("WeckerQMT"),
+        QStringLiteral("IntelliWexa_an"),
+        QStringLiteral("Meldungen_an"),
+        QStringLiteral("CPU_Last_an"),
+        QStringLiteral("Letzte_Tasten"),
+        QStringLiteral("AlleMenüpunkte"),
+        QStringLiteral("MultiKopEinf"),
+        QStringLiteral("Zuneigung"),
+        QStringLiteral("LPT_an"),
+        QStringLiteral("AnimiertesIcon"),
         Einstellungsspeicher::trennAchtung,
-        QStringLiteral("Cd_Hintergrund"), QStringLiteral("Cd_Schrift"), QStringLiteral("Cd_Schatten"),
-        QStringLiteral("Umrechner"), QStringLiteral("Fernbedienung_an"),
+        QStringLiteral("Cd_Hintergrund"),
+        QStringLiteral("Cd_Schrift"),
+        QStringLiteral("Cd_Schatten"),
+        QStringLiteral("Umrechner"),
+        QStringLiteral("Fernbedienung_an"),
         Einstellungsspeicher::trennVerazuzo,
-        QStringLiteral("MP_TopPunkteVomBenutzer"), QStringLiteral("MP_PaddelSpeed"),
-        QStringLiteral("MP_BallSpeed"), QStringLiteral("MP_BallGröße"),
+        QStringLiteral("MP_TopPunkteVomBenutzer"),
+        QStringLiteral("MP_PaddelSpeed"),
+        QStringLiteral("MP_BallSpeed"),
+        QStringLiteral("MP_BallGröße"),
         Einstellungsspeicher::trennEnde,
     };
     return aufbau;
@@ -300,21 +350,42 @@ const QStringList& benutzerAufbau() {
 // Keys a user's own file may set (some of them are never written there).
 const QStringList& benutzerLesbar() {
     static const QStringList keys = {
-        QStringLiteral("PREIS"), QStringLiteral("WECKSTD"), QStringLiteral("WECKMIN"), QStringLiteral("WECKER_AN"),
-        QStringLiteral("WECKTITEL"), QStringLiteral("WECKMELDUNG"), QStringLiteral("WECKERQMT"),
-        QStringLiteral("INTELLIWEXA_AN"), QStringLiteral("MELDUNGEN_AN"), QStringLiteral("CPU_LAST_AN"),
-        QStringLiteral("LETZTE_TASTEN"), QStringLiteral("ALLEMENÜPUNKTE"), QStringLiteral("MULTIKOPEINF"),
-        QStringLiteral("ZUNEIGUNG"), QStringLiteral("CD_HINTERGRUND"), QStringLiteral("CD_SCHRIFT"),
-        QStringLiteral("CD_SCHATTEN"), QStringLiteral("CD_POSITION"), QStringLiteral("UMRECHNER"),
-        QStringLiteral("LPT_AN"), QStringLiteral("ANIMIERTESICON"), QStringLiteral("FERNBEDIENUNG_AN"),
-        QStringLiteral("FERNBEDIENUNG_CODES"), QStringLiteral("FERNBEDIENUNG_CUSTOMPFAD"),
-        QStringLiteral("FERNBEDIENUNG_CUSTOMTASTE"), QStringLiteral("MP_TOPPUNKTEVOMBENUTZER"),
-        QStringLiteral("MP_PADDELSPEED"), QStringLiteral("MP_BALLSPEED"), QStringLiteral("MP_BALLGRÖßE"),
+        QStringLiteral("PREIS"),
+        QStringLiteral("WECKSTD"),
+        QStringLiteral("WECKMIN"),
+        QStringLiteral("WECKER_AN"),
+        QStringLiteral("WECKTITEL"),
+        QStringLiteral("WECKMELDUNG"),
+        QStringLiteral("WECKERQMT"),
+        QStringLiteral("INTELLIWEXA_AN"),
+        QStringLiteral("MELDUNGEN_AN"),
+        QStringLiteral("CPU_LAST_AN"),
+        QStringLiteral("LETZTE_TASTEN"),
+        QStringLiteral("ALLEMENÜPUNKTE"),
+        QStringLiteral("MULTIKOPEINF"),
+        QStringLiteral("ZUNEIGUNG"),
+        QStringLiteral("CD_HINTERGRUND"),
+        QStringLiteral("CD_SCHRIFT"),
+        QStringLiteral("CD_SCHATTEN"),
+        QStringLiteral("CD_POSITION"),
+        QStringLiteral("UMRECHNER"),
+        QStringLiteral("LPT_AN"),
+        QStringLiteral("ANIMIERTESICON"),
+        QStringLiteral("FERNBEDIENUNG_AN"),
+        QStringLiteral("FERNBEDIENUNG_CODES"),
+        QStringLiteral("FERNBEDIENUNG_CUSTOMPFAD"),
+        QStringLiteral("FERNBEDIENUNG_CUSTOMTASTE"),
+        QStringLiteral("MP_TOPPUNKTEVOMBENUTZER"),
+        QStringLiteral("MP_PADDELSPEED"),
+        QStringLiteral("MP_BALLSPEED"),
+        QStringLiteral("MP_BALLGRÖßE"),
     };
     return keys;
 }
 
-bool istTrennzeile(const QString& eintrag) { return eintrag.startsWith(QLatin1Char('-')); }
+bool istTrennzeile(const QString& eintrag) {
+    return eintrag.startsWith(QLatin1Char('-'));
+}
 
 // A value must stay on its own line.
 QString einzeilig(QString wert) {
@@ -339,8 +410,7 @@ QString dateitext(const Programm& p, const QStringList& aufbau) {
 // Key and value of a setting line; false for lines without "= ".
 bool zerlege(const QString& zeile, QString& schlüssel, QString& wert) {
     const qsizetype pos = zeile.indexOf(QLatin1String("= "));
-    if (pos < 0)
-        return false;
+    if (pos < 0) return false;
     schlüssel = großschreiben(zeile.left(pos).trimmed());
     wert = zeile.mid(pos + 2);
     return true;
@@ -351,16 +421,14 @@ bool zerlege(const QString& zeile, QString& schlüssel, QString& wert) {
 QStringList Einstellungsspeicher::wexaIniSchlüssel() {
     QStringList s;
     for (const QString& e : wexaIniAufbau())
-        if (!istTrennzeile(e))
-            s << e;
+        if (!istTrennzeile(e)) s << e;
     return s;
 }
 
 QStringList Einstellungsspeicher::benutzerSchlüssel() {
     QStringList s;
     for (const QString& e : benutzerAufbau())
-        if (!istTrennzeile(e))
-            s << e;
+        if (!istTrennzeile(e)) s << e;
     return s;
 }
 
@@ -368,21 +436,17 @@ void Einstellungsspeicher::leseDatei(const QString& pfad, bool proBenutzer) {
     // Upper-cased name → row, for the keys this file may set.
     QList<QPair<QString, const Schlüssel*>> lesbar;
     for (const Schlüssel& s : schlüsseltabelle()) {
-        if (!s.laden)
-            continue;
+        if (!s.laden) continue;
         const QString gross = großschreiben(QString::fromUtf8(s.name));
         const bool erlaubt = proBenutzer ? benutzerLesbar().contains(gross)
                                          : wexaIniAufbau().contains(QString::fromUtf8(s.name));
-        if (erlaubt)
-            lesbar.append({gross, &s});
+        if (erlaubt) lesbar.append({gross, &s});
     }
     Lader lader{m_p, m_f, proBenutzer};
-    if (proBenutzer)
-        m_p.einstellungen.fernbedienungAn = false;
+    if (proBenutzer) m_p.einstellungen.fernbedienungAn = false;
     textdatei::jedeZeile(pfad, [&](const QString& zeile) {
         QString schlüssel, wert;
-        if (!zerlege(zeile, schlüssel, wert))
-            return true;
+        if (!zerlege(zeile, schlüssel, wert)) return true;
         for (const auto& [name, s] : lesbar) {
             if (name == schlüssel) {
                 s->laden(lader, wert);
@@ -391,8 +455,7 @@ void Einstellungsspeicher::leseDatei(const QString& pfad, bool proBenutzer) {
         }
         return true;
     });
-    if (lader.fernbedienungNeuÖffnen)
-        m_f.fernbedienungNeuÖffnen();
+    if (lader.fernbedienungNeuÖffnen) m_f.fernbedienungNeuÖffnen();
 }
 
 bool Einstellungsspeicher::laden() {
@@ -408,8 +471,9 @@ bool Einstellungsspeicher::laden() {
         WriteIni();
         m_p.FehlerLog(e.nummer(), e.beschreibung(), QStringLiteral("IniFehler"));
         m_p.plattform.dialoge.MsgBox(
-            QStringLiteral("Wexa.ini nicht gefunden oder fehlerhaft (Benutzereingriff).\rKonfigurationseinstellungen "
-                           "nicht geladen, Wexa.ini wird mit Standardwerten erstellt..."),
+            QStringLiteral(
+                "Wexa.ini nicht gefunden oder fehlerhaft (Benutzereingriff).\rKonfigurationseinstellungen "
+                "nicht geladen, Wexa.ini wird mit Standardwerten erstellt..."),
             plattform::vbCritical, QStringLiteral("Fatal Error"));
         return false;
     }
@@ -450,44 +514,44 @@ void Einstellungsspeicher::BenutzerEinstellungenLaden() {
 }
 
 QString Einstellungsspeicher::wexaIniText() const {
-    return dateitext(m_p, wexaIniAufbau()) + QStringLiteral("\r\nWexa gestartet am ") + m_p.start.startdatumText +
-           QLatin1Char(' ') + m_p.start.startzeitText + QStringLiteral("\r\nGeändert am ") + m_p.datum() +
-           QLatin1Char(' ') + m_p.zeit();
+    return dateitext(m_p, wexaIniAufbau()) + QStringLiteral("\r\nWexa gestartet am ") +
+           m_p.start.startdatumText + QLatin1Char(' ') + m_p.start.startzeitText +
+           QStringLiteral("\r\nGeändert am ") + m_p.datum() + QLatin1Char(' ') + m_p.zeit();
 }
 
 QString Einstellungsspeicher::benutzerIniText() const {
-    return dateitext(m_p, benutzerAufbau()) + QStringLiteral("\r\nWexa läuft seit ") + m_p.start.startdatumText +
-           QLatin1Char(' ') + m_p.start.startzeitText + QStringLiteral("\r\nGeändert am ") + m_p.datum() +
-           QLatin1Char(' ') + m_p.zeit();
+    return dateitext(m_p, benutzerAufbau()) + QStringLiteral("\r\nWexa läuft seit ") +
+           m_p.start.startdatumText + QLatin1Char(' ') + m_p.start.startzeitText +
+           QStringLiteral("\r\nGeändert am ") + m_p.datum() + QLatin1Char(' ') + m_p.zeit();
 }
 
 void Einstellungsspeicher::WriteIni() {
     auto& e = m_p.einstellungen;
-    if (e.weckTitel.isEmpty())
-        e.weckTitel = QStringLiteral("PAUSE!!");
-    if (e.weckMeldung.isEmpty())
-        e.weckMeldung = QStringLiteral("Guck mal auf die Uhr!");
+    if (e.weckTitel.isEmpty()) e.weckTitel = QStringLiteral("PAUSE!!");
+    if (e.weckMeldung.isEmpty()) e.weckMeldung = QStringLiteral("Guck mal auf die Uhr!");
 
     QString fehler;
     if (!textdatei::ersetzen(m_p.wexaIni(), wexaIniText() + QStringLiteral("\r\n"), &fehler)) {
         m_p.FehlerLog(75, fehler, QStringLiteral("WriteIni"));
-        m_p.plattform.dialoge.MsgBox(QStringLiteral("Wexa.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, "
-                                                    "keine Zugriffsrechte oder Datenträger voll."),
-                                     plattform::vbCritical, QStringLiteral("Fatal Error"));
+        m_p.plattform.dialoge.MsgBox(
+            QStringLiteral("Wexa.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, "
+                           "keine Zugriffsrechte oder Datenträger voll."),
+            plattform::vbCritical, QStringLiteral("Fatal Error"));
         QDir().mkpath(m_p.geloggtOrdner());
         m_p.Warten(50);
     }
 
     if (!m_p.chatbotProtokoll.isEmpty()) {
-        const QString ziel = m_p.geloggtOrdner() + QLatin1Char('/') + m_p.aktuellerBenutzer + QStringLiteral(".txt");
-        if (textdatei::anhängenRoh(ziel, m_p.chatbotProtokoll))
-            m_p.chatbotProtokoll.clear();
+        const QString ziel =
+            m_p.geloggtOrdner() + QLatin1Char('/') + m_p.aktuellerBenutzer + QStringLiteral(".txt");
+        if (textdatei::anhängenRoh(ziel, m_p.chatbotProtokoll)) m_p.chatbotProtokoll.clear();
     }
 
     if (!m_p.istStandardbenutzer()) {
         // A user's settings must not be dropped just because the folder is new.
         QDir().mkpath(m_p.geloggtOrdner());
-        textdatei::ersetzen(m_p.benutzerIni(m_p.aktuellerBenutzer), benutzerIniText() + QStringLiteral("\r\n"));
+        textdatei::ersetzen(m_p.benutzerIni(m_p.aktuellerBenutzer),
+                            benutzerIniText() + QStringLiteral("\r\n"));
     }
 
     m_p.Warten(100);

@@ -10,13 +10,20 @@ namespace wexa {
 
 QString grundText(int modus) {
     switch (modus) {
-    case 0: return QStringLiteral("durch einen Schließen-Button");
-    case 1: return QStringLiteral("durch sich selbst");
-    case 2: return QStringLiteral("weil der PC heruntergefahren wurde");
-    case 3: return QStringLiteral("durch den Taskmanager...");
-    case 4: return QStringLiteral("durch ein übergeordnetes MDI-Formular");
-    case 5: return QStringLiteral("durch eine übergeordnete Komponente");
-    default: return {};
+    case 0:
+        return QStringLiteral("durch einen Schließen-Button");
+    case 1:
+        return QStringLiteral("durch sich selbst");
+    case 2:
+        return QStringLiteral("weil der PC heruntergefahren wurde");
+    case 3:
+        return QStringLiteral("durch den Taskmanager...");
+    case 4:
+        return QStringLiteral("durch ein übergeordnetes MDI-Formular");
+    case 5:
+        return QStringLiteral("durch eine übergeordnete Komponente");
+    default:
+        return {};
     }
 }
 
@@ -31,15 +38,21 @@ void Ereignisprotokoll::FehlerLog(qint32 nummer, const QString& beschreibung, co
     schreiben({fehlerZeile(nummer, beschreibung, kontext)});
 }
 
-QString Ereignisprotokoll::datum() const { return kurzesDatum(m_uhr.Now().date(), m_gebietsschema); }
-QString Ereignisprotokoll::zeit() const { return langeZeit(m_uhr.Now().time(), m_gebietsschema); }
+QString Ereignisprotokoll::datum() const {
+    return kurzesDatum(m_uhr.Now().date(), m_gebietsschema);
+}
+QString Ereignisprotokoll::zeit() const {
+    return langeZeit(m_uhr.Now().time(), m_gebietsschema);
+}
 QString Ereignisprotokoll::amUm() const {
     const QDateTime jetzt = m_uhr.Now();
     return QStringLiteral(" am ") + kurzesDatum(jetzt.date(), m_gebietsschema) + QStringLiteral(" um ") +
            langeZeit(jetzt.time(), m_gebietsschema) + QStringLiteral(" Uhr");
 }
 
-QString Ereignisprotokoll::trennlinie() { return QString(24, QLatin1Char('-')); }
+QString Ereignisprotokoll::trennlinie() {
+    return QString(24, QLatin1Char('-'));
+}
 
 QString Ereignisprotokoll::gestartet(const QString& windowsBenutzer) const {
     return QStringLiteral("Gestartet von ") + windowsBenutzer + amUm() + QLatin1Char('.');
@@ -47,8 +60,8 @@ QString Ereignisprotokoll::gestartet(const QString& windowsBenutzer) const {
 
 QStringList Ereignisprotokoll::beendet(qint64 tasten, float cpuDurchschnitt, int modus) const {
     return {QStringLiteral("Insgesamt gedrückte Tasten: ") + zahlText(tasten, m_gebietsschema),
-            QStringLiteral("Durchschnittliche CPU-Auslastung: ") + zahlText(cpuDurchschnitt, m_gebietsschema) +
-                QLatin1Char('%'),
+            QStringLiteral("Durchschnittliche CPU-Auslastung: ") +
+                zahlText(cpuDurchschnitt, m_gebietsschema) + QLatin1Char('%'),
             QStringLiteral("Beendet") + amUm() + QLatin1Char(' ') + grundText(modus) + QLatin1Char('.')};
 }
 
@@ -56,15 +69,17 @@ QString Ereignisprotokoll::unglücklichBeendet() const {
     return QStringLiteral("Unglücklich beendet") + amUm() + QStringLiteral(" mittels Taskmanager.");
 }
 
-QString Ereignisprotokoll::fehlerZeile(qint32 nummer, const QString& beschreibung, const QString& kontext) const {
-    const QString rest = QString::number(nummer) + QStringLiteral(", ") + beschreibung + QLatin1Char(',') + amUm() +
-                         QLatin1Char('.');
-    if (kontext.isEmpty())
-        return QStringLiteral("Fehler Nr. ") + rest;
+QString Ereignisprotokoll::fehlerZeile(qint32 nummer, const QString& beschreibung,
+                                       const QString& kontext) const {
+    const QString rest = QString::number(nummer) + QStringLiteral(", ") + beschreibung + QLatin1Char(',') +
+                         amUm() + QLatin1Char('.');
+    if (kontext.isEmpty()) return QStringLiteral("Fehler Nr. ") + rest;
     return QStringLiteral("Fehler: ") + kontext + QStringLiteral(", Nr. ") + rest;
 }
 
-QString Ereignisprotokoll::updateGestartet() const { return QStringLiteral("Update gestartet") + amUm() + QLatin1Char('.'); }
+QString Ereignisprotokoll::updateGestartet() const {
+    return QStringLiteral("Update gestartet") + amUm() + QLatin1Char('.');
+}
 
 QString Ereignisprotokoll::updateAufVersion(const QString& version) const {
     return QStringLiteral("Update") + amUm() + QStringLiteral(" auf Version ") + version + QLatin1Char('.');
@@ -94,7 +109,8 @@ QString Ereignisprotokoll::benutzerEntfernt(const QString& benutzer, const QStri
     return benutzer + QStringLiteral(" entfernte den Benutzer ") + name + amUm() + QLatin1Char('.');
 }
 
-QStringList Ereignisprotokoll::benutzerwechsel(const QString& vorher, qint64 tasten, const QString& neu) const {
+QStringList Ereignisprotokoll::benutzerwechsel(const QString& vorher, qint64 tasten,
+                                               const QString& neu) const {
     return {vorher + QStringLiteral(" drückte bis zum Wechsel ") + zahlText(tasten, m_gebietsschema) +
                 QStringLiteral(" Tasten."),
             QStringLiteral("Benutzerwechsel von ") + vorher + QStringLiteral(" auf ") + neu + amUm() +

@@ -15,33 +15,35 @@ QString allgemein(double wert, int stellen, const QLocale& g) {
     QString s = ohneGruppen(g).toString(wert, 'g', stellen);
     // Exponents are shown upper-case: 1E+15, 1E-05.
     const QString e = ohneGruppen(g).exponential();
-    if (!e.isEmpty())
-        s.replace(e, e.toUpper());
+    if (!e.isEmpty()) s.replace(e, e.toUpper());
     return s;
 }
 
 } // namespace
 
 QString kurzesDatum(const QDate& datum, const QLocale& g) {
-    if (g.language() == QLocale::German)
-        return datum.toString(QStringLiteral("dd.MM.yyyy"));
+    if (g.language() == QLocale::German) return datum.toString(QStringLiteral("dd.MM.yyyy"));
     QString format = g.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    if (!format.contains(QLatin1String("yyyy"))) format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return g.toString(datum, format);
 }
 
 QString langeZeit(const QTime& zeit, const QLocale& g) {
-    if (g.language() == QLocale::German)
-        return zeit.toString(QStringLiteral("HH:mm:ss"));
+    if (g.language() == QLocale::German) return zeit.toString(QStringLiteral("HH:mm:ss"));
     QString format = g.timeFormat(QLocale::LongFormat);
     format.remove(QLatin1Char('t'));
     return g.toString(zeit, format.trimmed());
 }
 
-QString zahlText(double wert, const QLocale& g) { return allgemein(wert, 15, g); }
-QString zahlText(float wert, const QLocale& g) { return allgemein(static_cast<double>(wert), 7, g); }
-QString zahlText(qint64 wert, const QLocale& g) { return ohneGruppen(g).toString(wert); }
+QString zahlText(double wert, const QLocale& g) {
+    return allgemein(wert, 15, g);
+}
+QString zahlText(float wert, const QLocale& g) {
+    return allgemein(static_cast<double>(wert), 7, g);
+}
+QString zahlText(qint64 wert, const QLocale& g) {
+    return ohneGruppen(g).toString(wert);
+}
 
 QString zahlText(const Währung& wert, const QLocale& g) {
     const qint64 roh = wert.zehntausendstel();
@@ -51,8 +53,7 @@ QString zahlText(const Währung& wert, const QLocale& g) {
     QString bruch = QStringLiteral("%1").arg(betrag % 10000, 4, 10, QLatin1Char('0'));
     while (bruch.endsWith(QLatin1Char('0')))
         bruch.chop(1);
-    if (!bruch.isEmpty())
-        text += g.decimalPoint() + bruch;
+    if (!bruch.isEmpty()) text += g.decimalPoint() + bruch;
     return negativ ? g.negativeSign() + text : text;
 }
 

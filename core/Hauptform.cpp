@@ -6,9 +6,13 @@
 
 namespace wexa {
 
-void Hauptform::IconFarbe(const QString& farbe) { m_iconFarbe = farbe; }
+void Hauptform::IconFarbe(const QString& farbe) {
+    m_iconFarbe = farbe;
+}
 
-void Hauptform::menüBeschriften(const QString& name, const QString& text) { m_programm.menü.texte.insert(name, text); }
+void Hauptform::menüBeschriften(const QString& name, const QString& text) {
+    m_programm.menü.texte.insert(name, text);
+}
 
 void Hauptform::MeldungAnzeigen(const QString&, const QString&, int) {}
 
@@ -16,7 +20,9 @@ void Hauptform::fernbedienungLaden(bool) {}
 
 void Hauptform::ResSparenAkt(bool) {}
 
-bool Hauptform::halelujaFarbe(int, int, int) { return false; }
+bool Hauptform::halelujaFarbe(int, int, int) {
+    return false;
+}
 
 void Hauptform::weckerAktivieren() {
     m_programm.menü.WeckEinstell = true;
@@ -36,11 +42,21 @@ void Hauptform::VorQMT_Click() {
     m_programm.menü.WeckDeaktivieren = false;
 }
 
-void Hauptform::mnAnimiertesIcon_Click() { m_programm.menü.mnAnimiertesIcon = !m_programm.menü.mnAnimiertesIcon; }
-void Hauptform::ResSparen_Click() { m_programm.menü.ResSparen = !m_programm.menü.ResSparen; }
-void Hauptform::LetzteTasten_Click() { m_programm.menü.LetzteTasten = !m_programm.menü.LetzteTasten; }
-void Hauptform::AlleMenüpunkte_Click() { m_programm.menü.AlleMenüpunkte = !m_programm.menü.AlleMenüpunkte; }
-void Hauptform::cpuLastEinschalten(bool) { m_programm.einstellungen.cpuLastAn = true; }
+void Hauptform::mnAnimiertesIcon_Click() {
+    m_programm.menü.mnAnimiertesIcon = !m_programm.menü.mnAnimiertesIcon;
+}
+void Hauptform::ResSparen_Click() {
+    m_programm.menü.ResSparen = !m_programm.menü.ResSparen;
+}
+void Hauptform::LetzteTasten_Click() {
+    m_programm.menü.LetzteTasten = !m_programm.menü.LetzteTasten;
+}
+void Hauptform::AlleMenüpunkte_Click() {
+    m_programm.menü.AlleMenüpunkte = !m_programm.menü.AlleMenüpunkte;
+}
+void Hauptform::cpuLastEinschalten(bool) {
+    m_programm.einstellungen.cpuLastAn = true;
+}
 
 void Hauptform::programmBeenden() {
     // Remembered, because a request to end can come while start-up still runs
@@ -49,8 +65,7 @@ void Hauptform::programmBeenden() {
     // exit(), not quit(): quit() first asks every window to close, and a
     // window that refuses (the notification while it slides) would keep the
     // program running after its end was logged.
-    if (QCoreApplication::instance())
-        QCoreApplication::exit(0);
+    if (QCoreApplication::instance()) QCoreApplication::exit(0);
 }
 
 } // namespace wexa

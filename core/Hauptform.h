@@ -55,10 +55,10 @@ public:
     virtual void dazaraEinschalten() {}
 
     // Hooks of the status tick for other features.
-    virtual void ResSparenAkt(bool an);                     // resource-saving mode on/off
-    virtual void weckfensterUhrzeit(const QString&) {}      // the alarm window's clock label
-    virtual void erinnerungenPrüfen() {}                    // alarm and break reminders
-    virtual void animationStarten(const QString&) {}        // animated tray icon, empty = random style
+    virtual void ResSparenAkt(bool an);                // resource-saving mode on/off
+    virtual void weckfensterUhrzeit(const QString&) {} // the alarm window's clock label
+    virtual void erinnerungenPrüfen() {}               // alarm and break reminders
+    virtual void animationStarten(const QString&) {}   // animated tray icon, empty = random style
     // Colours the colour-show window; false when there is none to colour.
     virtual bool halelujaFarbe(int rot, int grün, int blau);
 

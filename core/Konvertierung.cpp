@@ -8,15 +8,20 @@ namespace wexa {
 LaufzeitFehler::LaufzeitFehler(int nummer, const QString& beschreibung)
     : std::runtime_error(beschreibung.toStdString()), m_nummer(nummer), m_beschreibung(beschreibung) {}
 
-LaufzeitFehler LaufzeitFehler::überlauf() { return {6, QStringLiteral("Überlauf")}; }
-LaufzeitFehler LaufzeitFehler::typUnverträglich() { return {13, QStringLiteral("Typen unverträglich")}; }
+LaufzeitFehler LaufzeitFehler::überlauf() {
+    return {6, QStringLiteral("Überlauf")};
+}
+LaufzeitFehler LaufzeitFehler::typUnverträglich() {
+    return {13, QStringLiteral("Typen unverträglich")};
+}
 
 double Val(QStringView text) {
     QString zahl;
     bool ziffern = false, punkt = false, exponent = false, exponentZiffern = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+            c == QLatin1Char('\r'))
             continue;
         const ushort u = c.unicode();
         if (u >= '0' && u <= '9') {
@@ -34,8 +39,7 @@ double Val(QStringView text) {
             break;
         }
     }
-    if (!ziffern)
-        return 0.0;
+    if (!ziffern) return 0.0;
     // An exponent mark without digits is not part of the number.
     if (exponent && !exponentZiffern) {
         while (!zahl.isEmpty() && !zahl.back().isDigit())
@@ -45,8 +49,7 @@ double Val(QStringView text) {
     const double wert = zahl.toDouble(&ok);
     if (!ok || !std::isfinite(wert)) {
         // toDouble refuses out-of-range values; anything else left is a bare sign or point.
-        if (exponent || zahl.size() > 300)
-            throw LaufzeitFehler::überlauf();
+        if (exponent || zahl.size() > 300) throw LaufzeitFehler::überlauf();
         return 0.0;
     }
     return wert;
@@ -54,23 +57,18 @@ double Val(QStringView text) {
 
 double CDbl(const QString& text, const QLocale& gebietsschema) {
     const QString t = text.trimmed();
-    if (t.isEmpty())
-        throw LaufzeitFehler::typUnverträglich();
+    if (t.isEmpty()) throw LaufzeitFehler::typUnverträglich();
     bool ok = false;
     double wert = gebietsschema.toDouble(t, &ok);
     // A value written with a point on another machine still reads correctly.
-    if (!ok)
-        wert = QLocale::c().toDouble(t, &ok);
-    if (!ok)
-        throw LaufzeitFehler::typUnverträglich();
-    if (!std::isfinite(wert))
-        throw LaufzeitFehler::überlauf();
+    if (!ok) wert = QLocale::c().toDouble(t, &ok);
+    if (!ok) throw LaufzeitFehler::typUnverträglich();
+    if (!std::isfinite(wert)) throw LaufzeitFehler::überlauf();
     return wert;
 }
 
 double rundeGerade(double wert) {
-    if (!std::isfinite(wert))
-        return wert;
+    if (!std::isfinite(wert)) return wert;
     return std::nearbyint(wert); // default rounding mode: to nearest, ties to even
 }
 
@@ -89,9 +87,15 @@ float CSng(double wert) {
         throw LaufzeitFehler::überlauf();
     return static_cast<float>(wert);
 }
-qint16 CInt(double wert) { return ganzzahl<qint16>(wert); }
-qint32 CLng(double wert) { return ganzzahl<qint32>(wert); }
-quint8 CByte(double wert) { return ganzzahl<quint8>(wert); }
+qint16 CInt(double wert) {
+    return ganzzahl<qint16>(wert);
+}
+qint32 CLng(double wert) {
+    return ganzzahl<qint32>(wert);
+}
+quint8 CByte(double wert) {
+    return ganzzahl<quint8>(wert);
+}
 
 Währung Währung::aus(double wert) {
     // The currency range is ±922337203685477.5807.
@@ -103,8 +107,7 @@ Währung Währung::aus(double wert) {
 
 Währung Währung::operator+(Währung w) const {
     qint64 summe = 0;
-    if (__builtin_add_overflow(m_wert, w.m_wert, &summe))
-        throw LaufzeitFehler::überlauf();
+    if (__builtin_add_overflow(m_wert, w.m_wert, &summe)) throw LaufzeitFehler::überlauf();
     return roh(summe);
 }
 
@@ -114,8 +117,14 @@ QString wahrWort(const QLocale& g) {
 QString falschWort(const QLocale& g) {
     return g.language() == QLocale::German ? QStringLiteral("Falsch") : QStringLiteral("False");
 }
-QString boolWort(bool wert, const QLocale& g) { return wert ? wahrWort(g) : falschWort(g); }
-bool istWahrWort(const QString& t) { return t == QLatin1String("Wahr") || t == QLatin1String("True"); }
-bool istFalschWort(const QString& t) { return t == QLatin1String("Falsch") || t == QLatin1String("False"); }
+QString boolWort(bool wert, const QLocale& g) {
+    return wert ? wahrWort(g) : falschWort(g);
+}
+bool istWahrWort(const QString& t) {
+    return t == QLatin1String("Wahr") || t == QLatin1String("True");
+}
+bool istFalschWort(const QString& t) {
+    return t == QLatin1String("Falsch") || t == QLatin1String("False");
+}
 
 } // namespace wexa

@@ -14,7 +14,7 @@ public:
     int nummer() const { return m_nummer; }
     QString beschreibung() const { return m_beschreibung; }
 
-    static LaufzeitFehler überlauf();        // 6
+    static LaufzeitFehler überlauf();         // 6
     static LaufzeitFehler typUnverträglich(); // 13
 
 private:

@@ -9,18 +9,25 @@
 
 namespace wexa {
 
-int Version::major() { return WEXA_VERSION_MAJOR; }
-int Version::minor() { return WEXA_VERSION_MINOR; }
-int Version::revision() { return WEXA_VERSION_REVISION; }
-QString Version::text() { return QStringLiteral("%1.%2.%3").arg(major()).arg(minor()).arg(revision()); }
+int Version::major() {
+    return WEXA_VERSION_MAJOR;
+}
+int Version::minor() {
+    return WEXA_VERSION_MINOR;
+}
+int Version::revision() {
+    return WEXA_VERSION_REVISION;
+}
+QString Version::text() {
+    return QStringLiteral("%1.%2.%3").arg(major()).arg(minor()).arg(revision());
+}
 
 Programm::Programm(plattform::Plattform p, const QString& ordner)
     : plattform(p), gebietsschema(p.system.Gebietsschema()), programmordner(ordner),
       protokoll(ordner + QStringLiteral("/WexaLogger.txt"), p.uhr, p.system.Gebietsschema()) {}
 
 void Programm::DoEvents() const {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 // Measured on the tick count rather than the time of day, so a wait that

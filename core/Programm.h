@@ -20,13 +20,13 @@ struct Version {
 
 // Values fixed when the program starts.
 struct Startzustand {
-    float startzeit = 0;     // seconds since midnight, may come from the command line
-    QString startdatumText;  // may come from the command line
+    float startzeit = 0;    // seconds since midnight, may come from the command line
+    QString startdatumText; // may come from the command line
     QDateTime startMoment;
-    QString startzeitText;   // H:mm:ss
+    QString startzeitText; // H:mm:ss
     int startStunde = 0;
     QString startMinuten, startSekunden;
-    QDateTime formGeladen;   // when the main form was loaded
+    QDateTime formGeladen; // when the main form was loaded
 
     // Splits the start time of day into hour, minutes and seconds and builds
     // the H:mm:ss text from them.
@@ -109,8 +109,8 @@ public:
     QString hauptPfad;
     bool meldungenAn = true;
     bool updateMeldungAn = true;
-    QString quoteZeile;           // raw QUOTEAN line seen by the update check
-    QString neuInDieserAusgabe;   // release notes
+    QString quoteZeile;         // raw QUOTEAN line seen by the update check
+    QString neuInDieserAusgabe; // release notes
     QString befehlszeile;
 
     qint64 tastenDiesenLauf = 0;
@@ -123,11 +123,11 @@ public:
     qint16 cpuLast = 0;   // the load last delivered to the status tick or the load meter
     qint16 cpuOffset = 0; // correction the load sampler subtracts (overshooting counters)
     // Statistics of the status tick.
-    QDateTime letzterTick;        // for the standby correction
-    bool hochlast = false;        // the load stayed high: resource-saving mode
+    QDateTime letzterTick; // for the standby correction
+    bool hochlast = false; // the load stayed high: resource-saving mode
     float cpuSumme = 0, cpuAnzahl = 0;
     bool countdownLäuft = false;
-    QString chatbotProtokoll;     // pending chatbot transcript, appended on the next save
+    QString chatbotProtokoll; // pending chatbot transcript, appended on the next save
     bool intelliWexaVomStart = false;
 
     Intervalltabelle intervalle{};
@@ -137,7 +137,9 @@ public:
     QString wexaIni() const { return programmordner + QStringLiteral("/Wexa.ini"); }
     QString letzterIni() const { return programmordner + QStringLiteral("/Letzter.ini"); }
     QString geloggtOrdner() const { return hauptPfad + QStringLiteral("/Geloggt"); }
-    QString benutzerIni(const QString& benutzer) const { return geloggtOrdner() + QLatin1Char('/') + benutzer + QStringLiteral(".ini"); }
+    QString benutzerIni(const QString& benutzer) const {
+        return geloggtOrdner() + QLatin1Char('/') + benutzer + QStringLiteral(".ini");
+    }
     bool istStandardbenutzer() const { return aktuellerBenutzer == plattform.system.ComputerName(); }
 
     // Current date and time text in the log's formats.

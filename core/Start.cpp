@@ -17,21 +17,19 @@ namespace wexa {
 using namespace plattform;
 
 QString begrüßung(float t) {
-    if (t >= 14400 && t <= 39600)
-        return QStringLiteral("Guten Morgen");
-    if (t > 39600 && t <= 50400)
-        return QStringLiteral("Mahlzeit");
-    if (t > 50400 && t <= 61200)
-        return QStringLiteral("Guten Tag");
-    if (t > 61200 && t <= 79200)
-        return QStringLiteral("Guten Abend");
+    if (t >= 14400 && t <= 39600) return QStringLiteral("Guten Morgen");
+    if (t > 39600 && t <= 50400) return QStringLiteral("Mahlzeit");
+    if (t > 50400 && t <= 61200) return QStringLiteral("Guten Tag");
+    if (t > 61200 && t <= 79200) return QStringLiteral("Guten Abend");
     return QStringLiteral("Gute Nacht");
 }
 
 Startablauf::Startablauf(Programm& programm, Hauptform& form, Ladeanzeige& lade, Starthaken haken)
     : m_p(programm), m_f(form), m_lade(lade), m_haken(std::move(haken)), m_speicher(programm, form) {}
 
-void Startablauf::ladeText(const QString& text) { m_lade.setLadeText(text); }
+void Startablauf::ladeText(const QString& text) {
+    m_lade.setLadeText(text);
+}
 
 namespace {
 
@@ -58,8 +56,7 @@ bool Startablauf::hauptpfadErmitteln() {
         return true;
     }
     const QString zeile = ersteZeileMit(ini, QStringLiteral("HAUPTPFAD="));
-    if (zeile.isNull())
-        return true; // stays empty: the program folder is taken below
+    if (zeile.isNull()) return true; // stays empty: the program folder is taken below
     QString wert = zeile.mid(zeile.indexOf(QLatin1Char('=')) + 1).trimmed();
     if (wert.size() > 1 && (wert.endsWith(QLatin1Char('/')) || wert.endsWith(QLatin1Char('\\'))))
         wert.chop(1);
@@ -90,7 +87,8 @@ bool Startablauf::Main() {
 
     // A2
     if (befehlszeile::hilfe(zeile)) {
-        dialoge.MsgBox(befehlszeile::hilfeText(), vbInformation, QStringLiteral("Hilfe-Kontext von Wexa (Wexa.exe -?)"));
+        dialoge.MsgBox(befehlszeile::hilfeText(), vbInformation,
+                       QStringLiteral("Hilfe-Kontext von Wexa (Wexa.exe -?)"));
         return false;
     }
 
@@ -99,9 +97,10 @@ bool Startablauf::Main() {
 
     // A5
     if (system.PrevInstance()) {
-        const int antwort = dialoge.MsgBox(QStringLiteral("Wexa ist bereits geöffnet!\r(Pfad: ") + m_p.programmordner +
-                                               QStringLiteral(")\rSoll trotzdem eine weitere Instanz gestartet werden?"),
-                                           vbYesNo | vbMsgBoxSetForeground, QStringLiteral("Unerwünschter Benutzereingriff"));
+        const int antwort =
+            dialoge.MsgBox(QStringLiteral("Wexa ist bereits geöffnet!\r(Pfad: ") + m_p.programmordner +
+                               QStringLiteral(")\rSoll trotzdem eine weitere Instanz gestartet werden?"),
+                           vbYesNo | vbMsgBoxSetForeground, QStringLiteral("Unerwünschter Benutzereingriff"));
         if (antwort != vbYes) {
             if (const Fensterkennung f = m_p.plattform.fenster.FindWindow(QStringLiteral("Wexa")))
                 m_p.plattform.fenster.SetForegroundWindow(f);
@@ -117,8 +116,7 @@ bool Startablauf::Main() {
 
     // A7
     m_p.windowsBenutzer = system.GetUserName();
-    if (m_p.windowsBenutzer.isEmpty())
-        m_p.windowsBenutzer = QStringLiteral("Nobody");
+    if (m_p.windowsBenutzer.isEmpty()) m_p.windowsBenutzer = QStringLiteral("Nobody");
 
     // A8 – A12. The updater copy and a start with -noquote write no start lines
     // and do not synchronise files; the main path is still needed (the user
@@ -126,13 +124,11 @@ bool Startablauf::Main() {
     const bool istBeta = system.Programmname().toLower() == QLatin1String("wexabeta");
     const bool startzeilen = !istBeta && !befehlszeile::ohneStartzeilen(zeile);
     if (startzeilen)
-        m_p.protokoll.schreiben({Ereignisprotokoll::trennlinie(), m_p.protokoll.gestartet(m_p.windowsBenutzer)});
-    if (!hauptpfadErmitteln())
-        return false;
-    if (m_p.hauptPfad.isEmpty())
-        m_p.hauptPfad = m_p.programmordner;
-    if (startzeilen && m_p.programmordner != m_p.hauptPfad && m_haken.DateiUpdate)
-        m_haken.DateiUpdate();
+        m_p.protokoll.schreiben(
+            {Ereignisprotokoll::trennlinie(), m_p.protokoll.gestartet(m_p.windowsBenutzer)});
+    if (!hauptpfadErmitteln()) return false;
+    if (m_p.hauptPfad.isEmpty()) m_p.hauptPfad = m_p.programmordner;
+    if (startzeilen && m_p.programmordner != m_p.hauptPfad && m_haken.DateiUpdate) m_haken.DateiUpdate();
 
     // A13
     m_p.beschäftigt = true;
@@ -140,7 +136,10 @@ bool Startablauf::Main() {
     m_p.updateMeldungAn = true;
 
     // A14
-    m_lade.setVersion(QStringLiteral("Wexa %1.%2  Rev. %3").arg(Version::major()).arg(Version::minor()).arg(Version::revision()));
+    m_lade.setVersion(QStringLiteral("Wexa %1.%2  Rev. %3")
+                          .arg(Version::major())
+                          .arg(Version::minor())
+                          .arg(Version::revision()));
     m_lade.setLadeText(QStringLiteral("ist am laden..."));
     m_lade.zeigen();
     m_p.DoEvents();
@@ -152,17 +151,17 @@ bool Startablauf::Main() {
 
     // A16: the version check also captures the raw quote line.
     if (m_haken.updatePrüfen) {
-        if (m_haken.updatePrüfen())
-            return false;
+        if (m_haken.updatePrüfen()) return false;
     } else {
         m_p.quoteZeile = ersteZeileMit(m_p.wexaIni(), QStringLiteral("QUOTEAN"));
     }
 
     // A17
     if (istBeta) {
-        dialoge.MsgBox(QStringLiteral("Update fehlgeschlagen, Wexa bitte neu starten.\rDie aktualisierte Wexa.exe "
-                                      "wurde vermutlich nicht gestartet."),
-                       vbExclamation, QStringLiteral("Programmschwäche"));
+        dialoge.MsgBox(
+            QStringLiteral("Update fehlgeschlagen, Wexa bitte neu starten.\rDie aktualisierte Wexa.exe "
+                           "wurde vermutlich nicht gestartet."),
+            vbExclamation, QStringLiteral("Programmschwäche"));
         return false;
     }
 
@@ -174,8 +173,7 @@ bool Startablauf::Main() {
     }
 
     // A19
-    if (m_haken.cpuStapelgröße)
-        m_haken.cpuStapelgröße(10);
+    if (m_haken.cpuStapelgröße) m_haken.cpuStapelgröße(10);
 
     // A20
     const QString quote = m_p.quoteZeile.mid(9);
@@ -186,14 +184,13 @@ bool Startablauf::Main() {
 
     // A21
     m_p.DoEvents();
-    m_p.neuInDieserAusgabe =
-        QStringLiteral("\r- Wexa feiert Nichtgeburtstag!\r\r- Countdown lässt sich nach Ablauf einfach neu starten (für "
-                       "wiederholende Ereignisse)\r- Wexa berücksichtigt nun den Standby- und Ruhezustand von Windows\r"
-                       "- diverse Änderungen, wie immer");
+    m_p.neuInDieserAusgabe = QStringLiteral(
+        "\r- Wexa feiert Nichtgeburtstag!\r\r- Countdown lässt sich nach Ablauf einfach neu starten (für "
+        "wiederholende Ereignisse)\r- Wexa berücksichtigt nun den Standby- und Ruhezustand von Windows\r"
+        "- diverse Änderungen, wie immer");
 
     // A22
-    if (m_haken.updateAufräumen)
-        m_haken.updateAufräumen();
+    if (m_haken.updateAufräumen) m_haken.updateAufräumen();
     m_lade.entladen();
     return true;
 }
@@ -235,19 +232,17 @@ void Startablauf::Form_Load() {
     ladeText(QStringLiteral("<Wexa.ini>"));
     if (m_speicher.laden()) {
         try {
-            if (m_p.aktuellerBenutzer.isEmpty())
-                m_p.aktuellerBenutzer = m_p.plattform.system.ComputerName();
+            if (m_p.aktuellerBenutzer.isEmpty()) m_p.aktuellerBenutzer = m_p.plattform.system.ComputerName();
             m_f.toolTipAktualisieren();
-            m_p.menü.BenutzersteuerungAnz = QStringLiteral("Benutzer '") + m_p.aktuellerBenutzer + QStringLiteral("' wechseln");
+            m_p.menü.BenutzersteuerungAnz =
+                QStringLiteral("Benutzer '") + m_p.aktuellerBenutzer + QStringLiteral("' wechseln");
             textdatei::anhängen(m_p.wexaIni(), {QStringLiteral("Ausgewertet um ") + m_p.zeit()});
         } catch (const LaufzeitFehler&) {
             // handled like the later steps below
         }
     }
-    if (m_p.aktuellerBenutzer.isEmpty())
-        m_p.aktuellerBenutzer = m_p.plattform.system.ComputerName();
-    if (m_p.hauptPfad.isEmpty())
-        m_p.hauptPfad = m_p.programmordner;
+    if (m_p.aktuellerBenutzer.isEmpty()) m_p.aktuellerBenutzer = m_p.plattform.system.ComputerName();
+    if (m_p.hauptPfad.isEmpty()) m_p.hauptPfad = m_p.programmordner;
     formLoadRest();
     m_formGeladen = true;
     if (m_ausstehendesEnde >= 0) {
@@ -271,7 +266,8 @@ void Startablauf::formLoadRest() {
                             QStringLiteral(") abmelden");
         },
         [this] {
-            m_f.MeldungAnzeigen(begrüßung(m_p.plattform.uhr.Timer()), m_p.aktuellerBenutzer + QLatin1Char('!'), 2000);
+            m_f.MeldungAnzeigen(begrüßung(m_p.plattform.uhr.Timer()),
+                                m_p.aktuellerBenutzer + QLatin1Char('!'), 2000);
         },
         [this] {
             if (!m_p.istStandardbenutzer()) {
@@ -303,8 +299,7 @@ void Startablauf::formLoadRest() {
             }
         },
         [this] {
-            if (m_p.einstellungen.fernbedienungAn)
-                m_f.fernbedienungLaden(true);
+            if (m_p.einstellungen.fernbedienungAn) m_f.fernbedienungLaden(true);
         },
         [this] {
             m_f.IconFarbe(QStringLiteral("Blau"));
@@ -323,8 +318,9 @@ void Startablauf::formLoadRest() {
             m_iniFehler2Behandelt = true;
             textdatei::anhängen(m_p.wexaIni(), {QStringLiteral("Fehler beim laden um ") + m_p.zeit()});
             m_p.FehlerLog(fehler.nummer(), fehler.beschreibung(), QStringLiteral("IniFehler2"));
-            if (m_p.plattform.dialoge.MsgBox(QStringLiteral("Wexa.ini enthält fehlerhafte Daten. Willste gucken?"), vbYesNo,
-                                             QStringLiteral("Fatal Error")) == vbYes)
+            if (m_p.plattform.dialoge.MsgBox(
+                    QStringLiteral("Wexa.ini enthält fehlerhafte Daten. Willste gucken?"), vbYesNo,
+                    QStringLiteral("Fatal Error")) == vbYes)
                 m_p.plattform.starter.starteRolle(Rolle::Editor, {m_p.wexaIni()});
             i = static_cast<std::size_t>(-1); // again from the synchronisation
         }
@@ -338,8 +334,7 @@ void Startablauf::UhrSynchronisieren() {
     const qint64 anfang = uhr.GetTickCount();
     for (;;) {
         const float t = uhr.Timer();
-        if (t - std::floor(t) < 0.05f)
-            return;
+        if (t - std::floor(t) < 0.05f) return;
         uhr.Sleep(5);
         m_p.DoEvents();
         if (uhr.GetTickCount() - anfang > 10000) {
@@ -377,8 +372,7 @@ void Startablauf::Exit_Click() {
 }
 
 bool Startablauf::Form_QueryUnload(int& cancel, int modus) {
-    if (cancel == 1)
-        return false;
+    if (cancel == 1) return false;
     if (!m_formGeladen) {
         m_ausstehendesEnde = modus;
         return false;
@@ -387,9 +381,10 @@ bool Startablauf::Form_QueryUnload(int& cancel, int modus) {
     m_p.protokoll.schreiben(m_p.protokoll.beendet(m_p.tastenDiesenLauf, m_p.cpuDurchschnitt, modus));
     m_p.DoEvents();
     if (modus == static_cast<int>(Schließmodus::Taskmanager)) {
-        if (m_p.plattform.dialoge.MsgBox(QStringLiteral("So geht das aber eigentlich nicht!!!\rDoch lieber abbrechen?"),
-                                         vbYesNo | vbCritical,
-                                         QStringLiteral("Wexa - Rumgepfusche seitens des Benutzers!")) == vbYes) {
+        if (m_p.plattform.dialoge.MsgBox(
+                QStringLiteral("So geht das aber eigentlich nicht!!!\rDoch lieber abbrechen?"),
+                vbYesNo | vbCritical,
+                QStringLiteral("Wexa - Rumgepfusche seitens des Benutzers!")) == vbYes) {
             cancel = 1;
             // It keeps running, so its timers must run again too.
             m_p.beschäftigt = false;

@@ -12,8 +12,7 @@ const char* const codepage = "windows-1252";
 
 bool nurAscii(const QByteArray& b) {
     for (char c : b)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
 }
 } // namespace
@@ -22,34 +21,28 @@ QByteArray kodieren(const QString& text) {
     QStringEncoder enc(codepage);
     if (enc.isValid()) {
         QByteArray b = enc.encode(text);
-        if (!enc.hasError())
-            return b;
+        if (!enc.hasError()) return b;
     }
     return text.toUtf8();
 }
 
 QString dekodieren(const QByteArray& zeile) {
-    if (nurAscii(zeile))
-        return QString::fromLatin1(zeile);
+    if (nurAscii(zeile)) return QString::fromLatin1(zeile);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString s = utf8.decode(zeile);
-    if (!utf8.hasError())
-        return s;
+    if (!utf8.hasError()) return s;
     QStringDecoder cp(codepage);
-    if (cp.isValid())
-        return cp.decode(zeile);
+    if (cp.isValid()) return cp.decode(zeile);
     return QString::fromLatin1(zeile);
 }
 
 bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& zeile) {
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     while (!f.atEnd()) {
         // Room for one byte more than a line may have, plus the terminating zero.
         QByteArray b = f.readLine(maxZeilenlänge + 2);
-        if (b.isEmpty() && f.error() != QFile::NoError)
-            break;
+        if (b.isEmpty() && f.error() != QFile::NoError) break;
         if (!b.endsWith('\n') && b.size() > maxZeilenlänge) {
             // Keep the allowed part and skip the remainder of an over-long line.
             b.truncate(maxZeilenlänge);
@@ -59,16 +52,14 @@ bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& z
         }
         while (b.endsWith('\n') || b.endsWith('\r'))
             b.chop(1);
-        if (!zeile(dekodieren(b)))
-            break;
+        if (!zeile(dekodieren(b))) break;
     }
     return true;
 }
 
 bool anhängenRoh(const QString& pfad, const QString& text) {
     QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
     const QByteArray b = kodieren(text);
     return f.write(b) == b.size() && f.flush();
 }
@@ -83,20 +74,17 @@ bool anhängen(const QString& pfad, const QStringList& zeilen) {
 bool ersetzen(const QString& pfad, const QString& text, QString* fehler) {
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly)) {
-        if (fehler)
-            *fehler = f.errorString();
+        if (fehler) *fehler = f.errorString();
         return false;
     }
     const QByteArray b = kodieren(text);
     if (f.write(b) != b.size()) {
-        if (fehler)
-            *fehler = f.errorString();
+        if (fehler) *fehler = f.errorString();
         f.cancelWriting();
         return false;
     }
     if (!f.commit()) {
-        if (fehler)
-            *fehler = f.errorString();
+        if (fehler) *fehler = f.errorString();
         return false;
     }
     return true;
@@ -104,8 +92,7 @@ bool ersetzen(const QString& pfad, const QString& text, QString* fehler) {
 
 bool leerAnlegen(const QString& pfad) {
     QFile f(pfad);
-    if (f.exists())
-        return true;
+    if (f.exists()) return true;
     return f.open(QIODevice::WriteOnly);
 }
 

@@ -8,8 +8,14 @@ namespace wexa {
 // 1, 2, 4 and 5 are the main form's timers, 6 the countdown's, 7 the stopwatch's.
 using Intervalltabelle = std::array<quint16, 12>;
 
-enum Timerplatz : int { Timer1Platz = 1, Timer2Platz = 2, Timer4Platz = 4, Timer5Platz = 5, CountdownPlatz = 6,
-                        StoppuhrPlatz = 7 };
+enum Timerplatz : int {
+    Timer1Platz = 1,
+    Timer2Platz = 2,
+    Timer4Platz = 4,
+    Timer5Platz = 5,
+    CountdownPlatz = 6,
+    StoppuhrPlatz = 7
+};
 
 // After a tick that took `dauerMs`, the next interval that keeps the timer on
 // its grid: the base interval minus the time spent; the base interval again

@@ -66,7 +66,9 @@ struct Umgebung {
     std::unique_ptr<Einstellungsspeicher> speicher;
 };
 
-QString ordner(const char* name) { return g_wurzel->path() + QLatin1Char('/') + QLatin1String(name); }
+QString ordner(const char* name) {
+    return g_wurzel->path() + QLatin1Char('/') + QLatin1String(name);
+}
 
 // Loads `inhalt` as Wexa.ini; then the written file must load cleanly.
 void wexaIni(const QByteArray& inhalt, const QLocale& gebietsschema) {
@@ -81,7 +83,8 @@ void wexaIni(const QByteArray& inhalt, const QLocale& gebietsschema) {
     Umgebung u(ordner("zweit"), gebietsschema);
     u.schreibe(u.programm->wexaIni(), geschrieben);
     if (!u.speicher->laden() || !u.sim.dialoge.gezeigt().isEmpty())
-        verletzt("eigene Wexa.ini nicht wieder lesbar", QString::fromLatin1(geschrieben.toPercentEncoding(" =,.-\r\n")));
+        verletzt("eigene Wexa.ini nicht wieder lesbar",
+                 QString::fromLatin1(geschrieben.toPercentEncoding(" =,.-\r\n")));
 
     qsizetype zeilen = 0;
     textdatei::jedeZeile(u.programm->wexaIni(), [&](const QString&) {
@@ -90,8 +93,7 @@ void wexaIni(const QByteArray& inhalt, const QLocale& gebietsschema) {
     });
     // Keys, four separators and two trailer lines.
     const qsizetype erwartet = Einstellungsspeicher::wexaIniSchlüssel().size() + 4 + 2;
-    if (zeilen != erwartet)
-        verletzt("Wexa.ini hat nicht eine Zeile je Schlüssel", QString::number(zeilen));
+    if (zeilen != erwartet) verletzt("Wexa.ini hat nicht eine Zeile je Schlüssel", QString::number(zeilen));
 }
 
 // Loads `inhalt` as a named user's own file.
@@ -124,10 +126,10 @@ void befehlszeilePrüfen(const QByteArray& inhalt) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Files go to memory where it is available: the target writes several per input.
-    const QString basis = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    const QString basis =
+        QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     g_wurzel = new QTemporaryDir(basis + QStringLiteral("/wexa-fuzz-XXXXXX"));
-    if (!g_wurzel->isValid())
-        verletzt("kein temporärer Ordner");
+    if (!g_wurzel->isValid()) verletzt("kein temporärer Ordner");
     std::atexit([] { delete g_wurzel; });
     return 0;
 }

@@ -31,8 +31,7 @@ void clsCPUload::addSample(qint32 v) {
 // A reading without valid data counts as 0 and leaves the average alone.
 qint32 clsCPUload::sample() {
     const plattform::Lastmessung m = m_quelle.messen();
-    if (m.status != plattform::lastGültig && m.status != plattform::lastNeu)
-        return 0;
+    if (m.status != plattform::lastGültig && m.status != plattform::lastNeu) return 0;
     addSample(CLng(m.prozent));
     return m_average;
 }

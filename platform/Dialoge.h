@@ -21,10 +21,22 @@ enum MsgBoxStil : int {
     vbSystemModal = 4096,
     vbMsgBoxSetForeground = 65536,
 };
-enum MsgBoxAntwort : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum MsgBoxAntwort : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 
-inline constexpr int knopfTeil(int stil) { return stil & 0x0F; }
-inline constexpr int symbolTeil(int stil) { return stil & 0xF0; }
+inline constexpr int knopfTeil(int stil) {
+    return stil & 0x0F;
+}
+inline constexpr int symbolTeil(int stil) {
+    return stil & 0xF0;
+}
 
 // Modal message and input boxes. An empty title means the program's name.
 class Dialoge {

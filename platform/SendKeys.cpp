@@ -12,20 +12,34 @@ enum Umschalter : int { Strg = 1, Umschalt = 2, Alt = 4 };
 const QHash<QString, Sondertaste>& namenstabelle() {
     static const QHash<QString, Sondertaste> tabelle = [] {
         QHash<QString, Sondertaste> t{
-            {QStringLiteral("BACKSPACE"), Sondertaste::BS}, {QStringLiteral("BS"), Sondertaste::BS},
-            {QStringLiteral("BKSP"), Sondertaste::BS},      {QStringLiteral("BREAK"), Sondertaste::BREAK},
-            {QStringLiteral("CAPSLOCK"), Sondertaste::CAPSLOCK}, {QStringLiteral("DELETE"), Sondertaste::DEL},
-            {QStringLiteral("DEL"), Sondertaste::DEL},      {QStringLiteral("DOWN"), Sondertaste::DOWN},
-            {QStringLiteral("END"), Sondertaste::END},      {QStringLiteral("ENTER"), Sondertaste::ENTER},
-            {QStringLiteral("ESC"), Sondertaste::ESC},      {QStringLiteral("HELP"), Sondertaste::HELP},
-            {QStringLiteral("HOME"), Sondertaste::HOME},    {QStringLiteral("INSERT"), Sondertaste::INS},
-            {QStringLiteral("INS"), Sondertaste::INS},      {QStringLiteral("LEFT"), Sondertaste::LEFT},
-            {QStringLiteral("NUMLOCK"), Sondertaste::NUMLOCK}, {QStringLiteral("PGDN"), Sondertaste::PGDN},
-            {QStringLiteral("PGUP"), Sondertaste::PGUP},    {QStringLiteral("PRTSC"), Sondertaste::PRTSC},
-            {QStringLiteral("RIGHT"), Sondertaste::RIGHT},  {QStringLiteral("SCROLLLOCK"), Sondertaste::SCROLLLOCK},
-            {QStringLiteral("TAB"), Sondertaste::TAB},      {QStringLiteral("UP"), Sondertaste::UP},
-            {QStringLiteral("ADD"), Sondertaste::ADD},      {QStringLiteral("SUBTRACT"), Sondertaste::SUBTRACT},
-            {QStringLiteral("MULTIPLY"), Sondertaste::MULTIPLY}, {QStringLiteral("DIVIDE"), Sondertaste::DIVIDE},
+            {QStringLiteral("BACKSPACE"), Sondertaste::BS},
+            {QStringLiteral("BS"), Sondertaste::BS},
+            {QStringLiteral("BKSP"), Sondertaste::BS},
+            {QStringLiteral("BREAK"), Sondertaste::BREAK},
+            {QStringLiteral("CAPSLOCK"), Sondertaste::CAPSLOCK},
+            {QStringLiteral("DELETE"), Sondertaste::DEL},
+            {QStringLiteral("DEL"), Sondertaste::DEL},
+            {QStringLiteral("DOWN"), Sondertaste::DOWN},
+            {QStringLiteral("END"), Sondertaste::END},
+            {QStringLiteral("ENTER"), Sondertaste::ENTER},
+            {QStringLiteral("ESC"), Sondertaste::ESC},
+            {QStringLiteral("HELP"), Sondertaste::HELP},
+            {QStringLiteral("HOME"), Sondertaste::HOME},
+            {QStringLiteral("INSERT"), Sondertaste::INS},
+            {QStringLiteral("INS"), Sondertaste::INS},
+            {QStringLiteral("LEFT"), Sondertaste::LEFT},
+            {QStringLiteral("NUMLOCK"), Sondertaste::NUMLOCK},
+            {QStringLiteral("PGDN"), Sondertaste::PGDN},
+            {QStringLiteral("PGUP"), Sondertaste::PGUP},
+            {QStringLiteral("PRTSC"), Sondertaste::PRTSC},
+            {QStringLiteral("RIGHT"), Sondertaste::RIGHT},
+            {QStringLiteral("SCROLLLOCK"), Sondertaste::SCROLLLOCK},
+            {QStringLiteral("TAB"), Sondertaste::TAB},
+            {QStringLiteral("UP"), Sondertaste::UP},
+            {QStringLiteral("ADD"), Sondertaste::ADD},
+            {QStringLiteral("SUBTRACT"), Sondertaste::SUBTRACT},
+            {QStringLiteral("MULTIPLY"), Sondertaste::MULTIPLY},
+            {QStringLiteral("DIVIDE"), Sondertaste::DIVIDE},
         };
         for (int i = 0; i < 16; ++i)
             t.insert(QStringLiteral("F%1").arg(i + 1),
@@ -37,14 +51,23 @@ const QHash<QString, Sondertaste>& namenstabelle() {
 
 bool hatBedeutung(char32_t c) {
     switch (c) {
-    case U'+': case U'^': case U'%': case U'~': case U'(': case U')': case U'{': case U'}':
+    case U'+':
+    case U'^':
+    case U'%':
+    case U'~':
+    case U'(':
+    case U')':
+    case U'{':
+    case U'}':
         return true;
     default:
         return false;
     }
 }
 
-QString zeichenText(char32_t c) { return QString::fromUcs4(&c, 1); }
+QString zeichenText(char32_t c) {
+    return QString::fromUcs4(&c, 1);
+}
 
 } // namespace
 
@@ -81,9 +104,15 @@ Zerlegung zerlegen(const QString& folge) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
         switch (c) {
-        case U'+': vorweg |= Umschalt; continue;
-        case U'^': vorweg |= Strg; continue;
-        case U'%': vorweg |= Alt; continue;
+        case U'+':
+            vorweg |= Umschalt;
+            continue;
+        case U'^':
+            vorweg |= Strg;
+            continue;
+        case U'%':
+            vorweg |= Alt;
+            continue;
         case U'(':
             gruppen.push_back(basis() | vorweg);
             vorweg = 0;
@@ -92,7 +121,8 @@ Zerlegung zerlegen(const QString& folge) {
             if (gruppen.empty())
                 return fehler(QStringLiteral("Schließende Klammer ohne öffnende an Stelle %1.").arg(i + 1));
             if (vorweg != 0)
-                return fehler(QStringLiteral("Vor der schließenden Klammer an Stelle %1 fehlt die Taste.").arg(i + 1));
+                return fehler(
+                    QStringLiteral("Vor der schließenden Klammer an Stelle %1 fehlt die Taste.").arg(i + 1));
             gruppen.pop_back();
             continue;
         case U'~':
@@ -106,14 +136,15 @@ Zerlegung zerlegen(const QString& folge) {
                               ? i + 2
                               : text.find(U'}', i + 1);
             if (ende == std::u32string::npos)
-                return fehler(QStringLiteral("Geschweifte Klammer an Stelle %1 wird nicht geschlossen.").arg(i + 1));
+                return fehler(
+                    QStringLiteral("Geschweifte Klammer an Stelle %1 wird nicht geschlossen.").arg(i + 1));
             const std::u32string innen = text.substr(i + 1, ende - i - 1);
             const QString innenText = QString::fromStdU32String(innen);
             std::u32string name = innen;
             int anzahl = 1;
             // A count follows the name after a blank: "{BS 3}", "{  5}" (five blanks).
-            if (const size_t leer = innen.rfind(U' '); leer != std::u32string::npos && leer > 0 &&
-                                                        leer + 1 < innen.size()) {
+            if (const size_t leer = innen.rfind(U' ');
+                leer != std::u32string::npos && leer > 0 && leer + 1 < innen.size()) {
                 bool zahl = false;
                 const int n = QString::fromStdU32String(innen.substr(leer + 1)).toInt(&zahl);
                 if (zahl) {
@@ -131,15 +162,15 @@ Zerlegung zerlegen(const QString& folge) {
                 const QString n = QString::fromStdU32String(name).toUpper();
                 const auto it = namenstabelle().constFind(n);
                 if (it == namenstabelle().cend())
-                    return fehler(QStringLiteral("Unbekannte Taste {%1}.").arg(QString::fromStdU32String(name)));
+                    return fehler(
+                        QStringLiteral("Unbekannte Taste {%1}.").arg(QString::fromStdU32String(name)));
                 ausgeben(it.value(), 0, anzahl);
             }
             i = ende;
             continue;
         }
         case U'\r':
-            if (i + 1 < text.size() && text[i + 1] == U'\n')
-                continue;
+            if (i + 1 < text.size() && text[i + 1] == U'\n') continue;
             [[fallthrough]];
         case U'\n':
             ausgeben(Sondertaste::ENTER, 0, 1);
@@ -155,25 +186,18 @@ Zerlegung zerlegen(const QString& folge) {
             ausgeben(Sondertaste::Keine, c, 1);
         }
     }
-    if (vorweg != 0)
-        return fehler(QStringLiteral("Am Ende fehlt die Taste zu Strg, Umschalt oder Alt."));
-    if (!gruppen.empty())
-        return fehler(QStringLiteral("Eine runde Klammer wird nicht geschlossen."));
+    if (vorweg != 0) return fehler(QStringLiteral("Am Ende fehlt die Taste zu Strg, Umschalt oder Alt."));
+    if (!gruppen.empty()) return fehler(QStringLiteral("Eine runde Klammer wird nicht geschlossen."));
     return z;
 }
 
 QString beschreiben(const Anschlag& a) {
     QString s;
-    if (a.strg)
-        s += QLatin1Char('^');
-    if (a.umschalt)
-        s += QLatin1Char('+');
-    if (a.alt)
-        s += QLatin1Char('%');
-    if (a.taste != Sondertaste::Keine)
-        return s + QLatin1Char('{') + name(a.taste) + QLatin1Char('}');
-    if (hatBedeutung(a.zeichen))
-        return s + QLatin1Char('{') + zeichenText(a.zeichen) + QLatin1Char('}');
+    if (a.strg) s += QLatin1Char('^');
+    if (a.umschalt) s += QLatin1Char('+');
+    if (a.alt) s += QLatin1Char('%');
+    if (a.taste != Sondertaste::Keine) return s + QLatin1Char('{') + name(a.taste) + QLatin1Char('}');
+    if (hatBedeutung(a.zeichen)) return s + QLatin1Char('{') + zeichenText(a.zeichen) + QLatin1Char('}');
     return s + zeichenText(a.zeichen);
 }
 

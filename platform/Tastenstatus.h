@@ -5,8 +5,8 @@ namespace wexa::plattform {
 
 // What the key state reports for one virtual-key code.
 struct Tastenzustand {
-    bool unten = false;    // held down at the moment of the last update
-    int anschläge = 0;     // fresh presses since this code was last read (repeats excluded)
+    bool unten = false; // held down at the moment of the last update
+    int anschläge = 0;  // fresh presses since this code was last read (repeats excluded)
     bool aktiv() const { return unten || anschläge > 0; }
 };
 

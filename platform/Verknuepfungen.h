@@ -6,13 +6,13 @@ namespace wexa::plattform {
 
 // What a starter file for a program holds.
 struct Verknüpfung {
-    QString ziel;           // the program
-    QString datei;          // where the starter file goes
+    QString ziel;  // the program
+    QString datei; // where the starter file goes
     QString arbeitsordner;
-    QString symbol;         // empty: the program's own
+    QString symbol; // empty: the program's own
     QStringList argumente;
     QString beschreibung;
-    QString tastenkürzel;   // empty: none
+    QString tastenkürzel; // empty: none
 };
 
 // Starter files, and the one the desktop runs at log-in.

@@ -38,7 +38,8 @@ QString zeilen(const QString& text) {
 } // namespace
 
 AnzeigeFenster::AnzeigeFenster(Programm& programm, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(parent,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       AnzeigeText(new QLabel(this)), AnzeigeText2(new QLabel(this)),
       m_ablauf(programm, *this, m_takt1, m_takt2, m_takt3) {
     setObjectName(QStringLiteral("AnzeigeFenster"));
@@ -90,7 +91,9 @@ void AnzeigeFenster::geometrieSetzen(int linksTwips, int obenPx, int breiteTwips
 }
 
 // A newly mapped window is stacked on top; the stays-on-top hint keeps it there.
-void AnzeigeFenster::zeigen() { show(); }
+void AnzeigeFenster::zeigen() {
+    show();
+}
 
 int AnzeigeFenster::bildschirmhoehePx() const {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -98,7 +101,8 @@ int AnzeigeFenster::bildschirmhoehePx() const {
 }
 
 plattform::Fensterkennung AnzeigeFenster::kennung() const {
-    return testAttribute(Qt::WA_WState_Created) ? static_cast<plattform::Fensterkennung>(effectiveWinId()) : 0;
+    return testAttribute(Qt::WA_WState_Created) ? static_cast<plattform::Fensterkennung>(effectiveWinId())
+                                                : 0;
 }
 
 void AnzeigeFenster::enterEvent(QEnterEvent* e) {
@@ -125,8 +129,7 @@ void AnzeigeFenster::closeEvent(QCloseEvent* e) {
 }
 
 bool AnzeigeFenster::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate)
-        m_ablauf.aktiviert();
+    if (e->type() == QEvent::WindowActivate) m_ablauf.aktiviert();
     return QWidget::event(e);
 }
 

@@ -44,7 +44,8 @@ Befehlstabelle befehlstabelle() {
     zeile(11, "[SPACE]qmt", QStringLiteral("Ergänzt [ qmt] zu [Quandor]"));
     zeile(13, "google", suche + googleSuche().name);
     zeile(14, "wiki", suche + wikiSuche().name);
-    zeile(16, "runterfahren", QStringLiteral("Zeigt Dialog zum Runterfahren an, Enter drücken zum Bestätigen."));
+    zeile(16, "runterfahren",
+          QStringLiteral("Zeigt Dialog zum Runterfahren an, Enter drücken zum Bestätigen."));
     return t;
 }
 
@@ -52,8 +53,7 @@ int befehlSuchen(const Befehlstabelle& tabelle, const QString& puffer) {
     const QString text = puffer.toUpper();
     for (int i = 0; i < static_cast<int>(tabelle.size()); ++i) {
         const QString& wort = tabelle[i][0];
-        if (!wort.isEmpty() && text.contains(wort.toUpper()))
-            return i;
+        if (!wort.isEmpty() && text.contains(wort.toUpper())) return i;
     }
     return -1;
 }
@@ -61,15 +61,13 @@ int befehlSuchen(const Befehlstabelle& tabelle, const QString& puffer) {
 QString befehlsübersicht(const Befehlstabelle& tabelle) {
     QStringList zeilen;
     for (const auto& zeile : tabelle)
-        if (!zeile[0].isEmpty())
-            zeilen << zeile[0].toUpper() + QStringLiteral(" ---> ") + zeile[1];
+        if (!zeile[0].isEmpty()) zeilen << zeile[0].toUpper() + QStringLiteral(" ---> ") + zeile[1];
     return zeilen.join(QLatin1Char('\r'));
 }
 
 QString suchbegriff(const QString& eingabe) {
     const QString getrimmt = eingabe.trimmed();
-    if (getrimmt.isEmpty())
-        return {};
+    if (getrimmt.isEmpty()) return {};
     QStringList teile;
     for (const QString& wort : getrimmt.toLower().split(QLatin1Char(' ')))
         teile << QString::fromLatin1(QUrl::toPercentEncoding(wort));
@@ -116,14 +114,12 @@ void Befehlsausführer::suchen(const Suchseite& seite) {
     const QString antwort = m_p.plattform.dialoge.InputBox(
         seite.eingabe, QStringLiteral("Suche bei ") + seite.name + QStringLiteral(" starten"));
     const QString begriff = suchbegriff(antwort);
-    if (begriff.isEmpty())
-        return;
+    if (begriff.isEmpty()) return;
     m_p.plattform.starter.ShellExecute(seite.adresse + begriff + seite.suffix);
 }
 
 void Befehlsausführer::wexaFensterVorholen() {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     const auto passt = [](const QWidget* w) {
         return w && w->isVisible() && w->windowTitle().startsWith(QLatin1String("Wexa")) &&
                !w->testAttribute(Qt::WA_ShowWithoutActivating);
@@ -133,11 +129,9 @@ void Befehlsausführer::wexaFensterVorholen() {
     if (!ziel) {
         const QWidgetList fenster = QApplication::topLevelWidgets();
         for (auto it = fenster.crbegin(); it != fenster.crend() && !ziel; ++it)
-            if (passt(*it))
-                ziel = *it;
+            if (passt(*it)) ziel = *it;
     }
-    if (ziel)
-        m_p.plattform.fenster.SetForegroundWindow(ziel->winId());
+    if (ziel) m_p.plattform.fenster.SetForegroundWindow(ziel->winId());
 }
 
 } // namespace wexa::shell

@@ -90,11 +90,12 @@ void BenutzerFenster::knöpfeSetzen() {
     btnÄndern->setEnabled(k.ändern);
 }
 
-void BenutzerFenster::lstBenutzer_Click() { knöpfeSetzen(); }
+void BenutzerFenster::lstBenutzer_Click() {
+    knöpfeSetzen();
+}
 
 void BenutzerFenster::Timer1_Timer() {
-    if (m_p.beschäftigt)
-        return;
+    if (m_p.beschäftigt) return;
     const int zeile = lstBenutzer->currentRow();
     BenutzerlisteLaden();
     if (zeile >= 0 && zeile < lstBenutzer->count()) {
@@ -115,8 +116,7 @@ void BenutzerFenster::btnÄndern_Click() {
 }
 
 void BenutzerFenster::btnLöschen_Click() {
-    if (m_v.löschen(ausgewählt()))
-        BenutzerlisteLaden();
+    if (m_v.löschen(ausgewählt())) BenutzerlisteLaden();
 }
 
 void BenutzerFenster::labelFarbe(const QColor& farbe) {
@@ -127,8 +127,7 @@ void BenutzerFenster::labelFarbe(const QColor& farbe) {
 
 void BenutzerFenster::btnWechseln_Click() {
     const QString name = ausgewählt();
-    if (!m_v.wechselnErlaubt(name))
-        return;
+    if (!m_v.wechselnErlaubt(name)) return;
     labelFarbe(Qt::red);
     m_p.DoEvents();
     m_v.wechseln(name);
@@ -137,6 +136,8 @@ void BenutzerFenster::btnWechseln_Click() {
     labelFarbe(Qt::black);
 }
 
-void BenutzerFenster::btnSchließen_Click() { close(); }
+void BenutzerFenster::btnSchließen_Click() {
+    close();
+}
 
 } // namespace wexa::shell

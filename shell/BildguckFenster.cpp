@@ -31,10 +31,8 @@ void Bildflaeche::setStretch(bool an) {
 }
 
 QRect Bildflaeche::zielRechteck() const {
-    if (m_bild.isNull())
-        return {};
-    if (!m_stretch)
-        return QRect(QPoint(0, 0), m_bild.size());
+    if (m_bild.isNull()) return {};
+    if (!m_stretch) return QRect(QPoint(0, 0), m_bild.size());
     const QSize passend = m_bild.size().scaled(size(), Qt::KeepAspectRatio);
     return QRect(QPoint((width() - passend.width()) / 2, (height() - passend.height()) / 2), passend);
 }
@@ -42,8 +40,7 @@ QRect Bildflaeche::zielRechteck() const {
 void Bildflaeche::paintEvent(QPaintEvent*) {
     QPainter maler(this);
     maler.fillRect(rect(), palette().window());
-    if (m_bild.isNull())
-        return;
+    if (m_bild.isNull()) return;
     maler.setRenderHint(QPainter::SmoothPixmapTransform);
     maler.drawImage(zielRechteck(), m_bild);
 }
@@ -79,11 +76,9 @@ void BildguckFenster::bildZeigen(const QImage& bild) {
 
 bool BildguckFenster::speichern(const QString& pfad) const {
     const QImage& bild = m_image1->bild();
-    if (bild.isNull() || pfad.isEmpty())
-        return false;
+    if (bild.isNull() || pfad.isEmpty()) return false;
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, "PNG"))
-        return false;
+    if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, "PNG")) return false;
     return datei.commit();
 }
 
@@ -91,10 +86,8 @@ void BildguckFenster::speichernUnter() {
     QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"),
                                                 QDir::homePath() + QStringLiteral("/Zwischenablage.png"),
                                                 QStringLiteral("PNG-Bilder (*.png)"));
-    if (pfad.isEmpty())
-        return;
-    if (!pfad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        pfad += QStringLiteral(".png");
+    if (pfad.isEmpty()) return;
+    if (!pfad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) pfad += QStringLiteral(".png");
     if (!speichern(pfad))
         m_dialoge.MsgBox(pfad + QStringLiteral(" konnte nicht gespeichert werden."), plattform::vbExclamation,
                          QStringLiteral("Fatal Error"));

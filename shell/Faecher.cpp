@@ -9,8 +9,7 @@ Fächer::Fächer(Hauptform& form, plattform::Tastaturdienste dienste)
     : m_f(form), m_p(form.programm()), m_d(dienste) {}
 
 void Fächer::textSetzen(int n, const QString& text) {
-    if (n < 0 || n > 9)
-        return;
+    if (n < 0 || n > 9) return;
     m_fächer[static_cast<size_t>(n)] = Fach{text, QStringLiteral("Text"), {}};
 }
 
@@ -23,21 +22,17 @@ bool Fächer::aufTastenWarten(int höchstensMs) {
         // Every code is read, so the presses of this pass are used up.
         for (int code = 1; code <= 255; ++code)
             aktiv = m_d.status.lesen(code).aktiv() || aktiv;
-        if (!aktiv)
-            return true;
-        if (uhr.GetTickCount() - anfang > höchstensMs)
-            return false;
+        if (!aktiv) return true;
+        if (uhr.GetTickCount() - anfang > höchstensMs) return false;
         m_p.DoEvents();
         uhr.Sleep(10);
     }
 }
 
-template <typename F>
-bool Fächer::wartenBis(F fertig, int ms) {
+template <typename F> bool Fächer::wartenBis(F fertig, int ms) {
     const qint64 anfang = m_p.plattform.uhr.GetTickCount();
     while (!fertig()) {
-        if (m_p.plattform.uhr.GetTickCount() - anfang > ms)
-            return false;
+        if (m_p.plattform.uhr.GetTickCount() - anfang > ms) return false;
         m_p.Warten(5);
     }
     return true;
@@ -61,8 +56,7 @@ void Fächer::zurücklegen(const Gesichert& g) {
 }
 
 void Fächer::FachKopieren(int n) {
-    if (n < 0 || n > 9)
-        return;
+    if (n < 0 || n > 9) return;
     auto& a = m_d.ablage;
     const Gesichert gesichert = sichern();
     a.Clear();
@@ -83,9 +77,9 @@ void Fächer::FachKopieren(int n) {
         text = a.Text();
     else if (a.HatBild())
         bild = a.Bild();
-    const bool nochDa = text ? (a.HatText() && a.Text() == *text)
-                             : !bild.isNull() ? (a.HatBild() && a.Bild() == bild)
-                                              : !(a.HatText() || a.HatBild());
+    const bool nochDa = text             ? (a.HatText() && a.Text() == *text)
+                        : !bild.isNull() ? (a.HatBild() && a.Bild() == bild)
+                                         : !(a.HatText() || a.HatBild());
     // A compartment keeps its content when the copy brought nothing.
     if (text)
         m_fächer[static_cast<size_t>(n)] = Fach{*text, QStringLiteral("Text"), {}};
@@ -98,19 +92,20 @@ void Fächer::FachKopieren(int n) {
         zurücklegen(gesichert);
     }
     if (text)
-        m_f.MeldungAnzeigen(QStringLiteral("Text in Fach ") + QString::number(n), QStringLiteral("kopiert"), 200);
+        m_f.MeldungAnzeigen(QStringLiteral("Text in Fach ") + QString::number(n), QStringLiteral("kopiert"),
+                            200);
     else if (!bild.isNull())
-        m_f.MeldungAnzeigen(QStringLiteral("Grafik in Fach ") + QString::number(n), QStringLiteral("kopiert"), 200);
+        m_f.MeldungAnzeigen(QStringLiteral("Grafik in Fach ") + QString::number(n), QStringLiteral("kopiert"),
+                            200);
     else
-        m_f.MeldungAnzeigen(QStringLiteral("Fach ") + QString::number(n), QStringLiteral("nichts kopiert"), 1000);
+        m_f.MeldungAnzeigen(QStringLiteral("Fach ") + QString::number(n), QStringLiteral("nichts kopiert"),
+                            1000);
 }
 
 void Fächer::FachEinfügen(int n) {
-    if (n < 0 || n > 9)
-        return;
+    if (n < 0 || n > 9) return;
     const Fach fach = m_fächer[static_cast<size_t>(n)];
-    if (fach.typ.isEmpty())
-        return;
+    if (fach.typ.isEmpty()) return;
     auto& a = m_d.ablage;
     const bool grafik = fach.typ == QLatin1String("Grafik");
     const Gesichert gesichert = sichern();
@@ -126,8 +121,7 @@ void Fächer::FachEinfügen(int n) {
         m_d.sender.SendKeys(QStringLiteral("^v"), true);
         // The receiver fetches the content only once it handles the keystroke;
         // putting the old content back before that would paste the old one.
-        if (wartenBis([&a] { return a.Abholungen() > 0 || !a.HältEigenes(); }, ankunftMs))
-            m_p.Warten(20);
+        if (wartenBis([&a] { return a.Abholungen() > 0 || !a.HältEigenes(); }, ankunftMs)) m_p.Warten(20);
     }
     if (a.HältEigenes()) {
         a.Clear();

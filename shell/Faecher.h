@@ -53,8 +53,7 @@ private:
     Gesichert sichern();
     void zurücklegen(const Gesichert& g);
     // Waits (with events running) until `fertig` holds or the time is up.
-    template <typename F>
-    bool wartenBis(F fertig, int ms);
+    template <typename F> bool wartenBis(F fertig, int ms);
 
     Hauptform& m_f;
     Programm& m_p;

@@ -10,9 +10,11 @@
 
 namespace wexa::shell {
 
-HalelujaFenster::HalelujaFenster(Programm& p, QTimer& farbzeitgeber, std::function<void()> schließen, QWidget* eltern)
+HalelujaFenster::HalelujaFenster(Programm& p, QTimer& farbzeitgeber, std::function<void()> schließen,
+                                 QWidget* eltern)
     : QWidget(eltern, Qt::Window), m_p(p), m_farbzeitgeber(farbzeitgeber), m_schließen(std::move(schließen)),
-      m_uhrzeit(new QLabel(this)), m_wochentag(new QLabel(this)), m_geschwindigkeit(new QSlider(Qt::Horizontal, this)) {
+      m_uhrzeit(new QLabel(this)), m_wochentag(new QLabel(this)),
+      m_geschwindigkeit(new QSlider(Qt::Horizontal, this)) {
     setObjectName(QStringLiteral("HalelujaFenster"));
     setWindowTitle(QStringLiteral("Hippie-Simulator"));
     setAutoFillBackground(true);
@@ -82,8 +84,7 @@ void HalelujaFenster::keyPressEvent(QKeyEvent* e) {
         QWidget::keyPressEvent(e);
         return;
     }
-    if (m_schließen)
-        m_schließen();
+    if (m_schließen) m_schließen();
     hide();
 }
 

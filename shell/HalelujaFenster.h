@@ -18,7 +18,8 @@ class HalelujaFenster final : public QWidget {
 public:
     // `farbzeitgeber` drives the colour walk; the slider sets its interval.
     // `schließen` runs when the user closes the window with Esc.
-    HalelujaFenster(Programm& p, QTimer& farbzeitgeber, std::function<void()> schließen, QWidget* eltern = nullptr);
+    HalelujaFenster(Programm& p, QTimer& farbzeitgeber, std::function<void()> schließen,
+                    QWidget* eltern = nullptr);
 
     void zeigen();
     // Background in the colour, the labels' text in the same colour on black.

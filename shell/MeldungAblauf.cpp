@@ -19,32 +19,26 @@ int twipsZuPixel(int twips) {
     return std::max(1, (twips + twipsProPixel / 2) / twipsProPixel);
 }
 
-Anzeigeablauf::Anzeigeablauf(Programm& programm, Meldungsflaeche& flaeche, Takt& timer1, Takt& timer2, Takt& timer3)
+Anzeigeablauf::Anzeigeablauf(Programm& programm, Meldungsflaeche& flaeche, Takt& timer1, Takt& timer2,
+                             Takt& timer3)
     : m_p(programm), m_flaeche(flaeche), m_timer1(timer1), m_timer2(timer2), m_timer3(timer3) {
     intervalleZuruecksetzen();
 }
 
 Anzeigeablauf::Phase Anzeigeablauf::phase() const {
-    if (!m_geladen)
-        return Phase::Entladen;
-    if (m_timer1.enabled())
-        return Phase::Wachsen;
-    if (m_timer2.enabled())
-        return Phase::Schrumpfen;
+    if (!m_geladen) return Phase::Entladen;
+    if (m_timer1.enabled()) return Phase::Wachsen;
+    if (m_timer2.enabled()) return Phase::Schrumpfen;
     return Phase::Halten;
 }
 
 void Anzeigeablauf::MeldungAnzeigen(const QString& zeile1, const QString& zeile2, int ms) {
-    if (!m_p.meldungenAn)
-        return;
+    if (!m_p.meldungenAn) return;
     // Allowing the resource-saving mode means no notifications at all.
-    if (m_p.menü.ResSparen)
-        return;
-    if (ms < mindestZeit)
-        ms = ersatzZeit;
+    if (m_p.menü.ResSparen) return;
+    if (ms < mindestZeit) ms = ersatzZeit;
 
-    if (!m_geladen)
-        Form_Load();
+    if (!m_geladen) Form_Load();
     m_zeile1 = zeile1;
     m_zeile2 = zeile2;
     ++m_nummer;
@@ -92,7 +86,9 @@ void Anzeigeablauf::intervalleZuruecksetzen() {
     m_timer3.setInterval(intervall3);
 }
 
-void Anzeigeablauf::anwenden() { m_flaeche.geometrieSetzen(m_links, m_oben, m_breite, m_hoehe); }
+void Anzeigeablauf::anwenden() {
+    m_flaeche.geometrieSetzen(m_links, m_oben, m_breite, m_hoehe);
+}
 
 void Anzeigeablauf::vollGroesse() {
     m_links = 0;
@@ -104,7 +100,9 @@ void Anzeigeablauf::vollGroesse() {
 // A message is new to the animation when its first line differs from the one
 // last seen, and also when a later call repeated the same first line: that
 // call, too, must bring the window back and be shown for its time.
-bool Anzeigeablauf::neueMeldung() const { return m_zeile1 != m_gezeigterText || m_nummer != m_gezeigteNummer; }
+bool Anzeigeablauf::neueMeldung() const {
+    return m_zeile1 != m_gezeigterText || m_nummer != m_gezeigteNummer;
+}
 
 void Anzeigeablauf::gezeigtMerken() {
     m_gezeigterText = m_zeile1;
@@ -126,8 +124,7 @@ void Anzeigeablauf::aktiviert() {
 }
 
 void Anzeigeablauf::Timer1_Timer() {
-    if (m_p.beschäftigt || !m_geladen)
-        return;
+    if (m_p.beschäftigt || !m_geladen) return;
     fokusZurueckgeben();
     m_timer3.setEnabled(false);
     gezeigtMerken();
@@ -142,8 +139,7 @@ void Anzeigeablauf::Timer1_Timer() {
 }
 
 void Anzeigeablauf::Timer3_Timer() {
-    if (m_p.beschäftigt || !m_geladen)
-        return;
+    if (m_p.beschäftigt || !m_geladen) return;
     if (neueMeldung()) {
         gezeigtMerken();
         vollGroesse();
@@ -156,8 +152,7 @@ void Anzeigeablauf::Timer3_Timer() {
 }
 
 void Anzeigeablauf::Timer2_Timer() {
-    if (m_p.beschäftigt || !m_geladen)
-        return;
+    if (m_p.beschäftigt || !m_geladen) return;
     if (neueMeldung()) {
         gezeigtMerken();
         vollGroesse();
@@ -177,23 +172,20 @@ void Anzeigeablauf::Timer2_Timer() {
 }
 
 void Anzeigeablauf::Form_MouseMove() {
-    if (!m_geladen)
-        return;
+    if (!m_geladen) return;
     m_timer1.setEnabled(false);
     m_timer3.setEnabled(false);
     m_timer2.setEnabled(true);
 }
 
 void Anzeigeablauf::AnzeigeText_Click() {
-    if (!m_geladen)
-        return;
+    if (!m_geladen) return;
     m_weggeklickt = true;
     entladen();
 }
 
 bool Anzeigeablauf::Form_QueryUnload() {
-    if (!m_geladen)
-        return true;
+    if (!m_geladen) return true;
     if (!m_weggeklickt) {
         m_timer2.setEnabled(true);
         intervalleZuruecksetzen();

@@ -79,64 +79,67 @@ void Menübefehle::verbinden() {
         QObject::connect(a, &QAction::triggered, m_baum.mnBar(), [this, a, handler = handler] {
             // Qt has already flipped a checkable item; the handlers own the
             // check marks, so the item gets its old state back first.
-            if (a->isCheckable())
-                a->setChecked(!a->isChecked());
+            if (a->isCheckable()) a->setChecked(!a->isChecked());
             (this->*handler)();
             m_baum.abgleichen(m_p);
         });
     }
 }
 
-void Menübefehle::meldung(const QString& zeile1, const QString& zeile2, int ms) { m_f.MeldungAnzeigen(zeile1, zeile2, ms); }
+void Menübefehle::meldung(const QString& zeile1, const QString& zeile2, int ms) {
+    m_f.MeldungAnzeigen(zeile1, zeile2, ms);
+}
 
 bool Menübefehle::zahlErfragen(const QString& aufforderung, float& wert) {
     const QString aktuell = zahlText(wert, m_p.gebietsschema);
-    const QString antwort = m_p.plattform.dialoge.InputBox(
-        aufforderung + QStringLiteral("\rMomentan eingestellt: ") + aktuell, QStringLiteral("Änderung gewünscht"), aktuell);
-    if (antwort.isEmpty())
-        return false;
+    const QString antwort =
+        m_p.plattform.dialoge.InputBox(aufforderung + QStringLiteral("\rMomentan eingestellt: ") + aktuell,
+                                       QStringLiteral("Änderung gewünscht"), aktuell);
+    if (antwort.isEmpty()) return false;
     try {
         wert = CSng(CDbl(antwort, m_p.gebietsschema));
         return true;
     } catch (const LaufzeitFehler&) {
-        m_p.plattform.dialoge.MsgBox(QStringLiteral("Keine Zahl eingegeben!"), vbOKOnly, QStringLiteral("Fatal Error!"));
+        m_p.plattform.dialoge.MsgBox(QStringLiteral("Keine Zahl eingegeben!"), vbOKOnly,
+                                     QStringLiteral("Fatal Error!"));
         return false;
     }
 }
 
 void Menübefehle::Watt_Click() {
     float& leistung = m_p.einstellungen.leistung;
-    if (!zahlErfragen(QStringLiteral("Leistung in Watt eingeben, falls bekannt."), leistung))
-        return;
-    m_f.menüBeschriften(QStringLiteral("Watt"),
-                        QStringLiteral("Momentan Eingestellt: ") + zahlText(leistung, m_p.gebietsschema) + QStringLiteral(" W"));
+    if (!zahlErfragen(QStringLiteral("Leistung in Watt eingeben, falls bekannt."), leistung)) return;
+    m_f.menüBeschriften(QStringLiteral("Watt"), QStringLiteral("Momentan Eingestellt: ") +
+                                                    zahlText(leistung, m_p.gebietsschema) +
+                                                    QStringLiteral(" W"));
     m_speicher.WriteIni();
     meldung(QStringLiteral("Leistung"), QStringLiteral("geändert"), 2000);
 }
 
 void Menübefehle::PreisH_Click() {
     float& preis = m_p.einstellungen.preis;
-    if (!zahlErfragen(QStringLiteral("Preis pro kWh in Cent eingeben."), preis))
-        return;
+    if (!zahlErfragen(QStringLiteral("Preis pro kWh in Cent eingeben."), preis)) return;
     m_f.menüBeschriften(QStringLiteral("PreisH"), QStringLiteral("Eingestellter Preis/kWh: ") +
-                                                      zahlText(preis, m_p.gebietsschema) + QStringLiteral(" Cent"));
+                                                      zahlText(preis, m_p.gebietsschema) +
+                                                      QStringLiteral(" Cent"));
     m_speicher.WriteIni();
     meldung(QStringLiteral("Preis pro kWh"), QStringLiteral("geändert"), 2000);
 }
 
-void Menübefehle::OpenIni_Click() { m_p.plattform.starter.starteRolle(Rolle::Editor, {m_p.wexaIni()}); }
+void Menübefehle::OpenIni_Click() {
+    m_p.plattform.starter.starteRolle(Rolle::Editor, {m_p.wexaIni()});
+}
 
 void Menübefehle::OpenLogger_Click() {
-    m_p.plattform.starter.starteRolle(Rolle::Editor, {m_p.programmordner + QStringLiteral("/WexaLogger.txt")});
+    m_p.plattform.starter.starteRolle(Rolle::Editor,
+                                      {m_p.programmordner + QStringLiteral("/WexaLogger.txt")});
     m_p.Warten(100);
     // The newest lines are at the end.
-    if (m_anbindung.TastenSenden)
-        m_anbindung.TastenSenden(QStringLiteral("^{END}"));
+    if (m_anbindung.TastenSenden) m_anbindung.TastenSenden(QStringLiteral("^{END}"));
 }
 
 void Menübefehle::BenutzersteuerungAnz_Click() {
-    if (m_anbindung.BenutzerFensterZeigen)
-        m_anbindung.BenutzerFensterZeigen();
+    if (m_anbindung.BenutzerFensterZeigen) m_anbindung.BenutzerFensterZeigen();
 }
 
 void Menübefehle::AlleMenüpunkte_Click() {
@@ -148,8 +151,7 @@ void Menübefehle::WexaTaskman_Click() {
     auto& m = m_p.menü;
     m.WexaTaskman = !m.WexaTaskman;
     m.formTitel = m.WexaTaskman ? QStringLiteral("Wexa ") + QString::number(Version::revision()) : QString();
-    if (m_anbindung.Taskleiste)
-        m_anbindung.Taskleiste(m.WexaTaskman);
+    if (m_anbindung.Taskleiste) m_anbindung.Taskleiste(m.WexaTaskman);
 }
 
 void Menübefehle::MeldungenAnz_Click() {
@@ -157,30 +159,36 @@ void Menübefehle::MeldungenAnz_Click() {
     m_p.meldungenAn = m_p.menü.MeldungenAnz;
 }
 
-void Menübefehle::LPT_an_Click() { m_p.menü.LPT_an = !m_p.menü.LPT_an; }
+void Menübefehle::LPT_an_Click() {
+    m_p.menü.LPT_an = !m_p.menü.LPT_an;
+}
 
 void Menübefehle::mnAnimiertesIcon_Click() {
     m_p.menü.mnAnimiertesIcon = !m_p.menü.mnAnimiertesIcon;
-    if (!m_p.menü.mnAnimiertesIcon)
-        m_f.IconFarbe(QStringLiteral("Blau"));
+    if (!m_p.menü.mnAnimiertesIcon) m_f.IconFarbe(QStringLiteral("Blau"));
 }
 
-void Menübefehle::IntelliWexa_Click() { m_f.IntelliWexa_Click(); }
+void Menübefehle::IntelliWexa_Click() {
+    m_f.IntelliWexa_Click();
+}
 
 void Menübefehle::MultiKopieren_Click() {
-    if (m_anbindung.MultiKopFensterUmschalten)
-        m_anbindung.MultiKopFensterUmschalten();
+    if (m_anbindung.MultiKopFensterUmschalten) m_anbindung.MultiKopFensterUmschalten();
 }
 
-void Menübefehle::ResSparen_Click() { m_p.menü.ResSparen = !m_p.menü.ResSparen; }
+void Menübefehle::ResSparen_Click() {
+    m_p.menü.ResSparen = !m_p.menü.ResSparen;
+}
 
-void Menübefehle::Exit_Click() { m_ablauf.Exit_Click(); }
+void Menübefehle::Exit_Click() {
+    m_ablauf.Exit_Click();
+}
 
 void Menübefehle::QuoteAn_Click() {
     m_p.menü.QuoteAn = !m_p.menü.QuoteAn;
-    meldung(QStringLiteral("Quotes wurden"), m_p.menü.QuoteAn ? QStringLiteral("aktiviert") : QStringLiteral("deaktiviert"));
-    if (m_p.menü.QuoteAn && m_anbindung.QuoteZeigen)
-        m_anbindung.QuoteZeigen();
+    meldung(QStringLiteral("Quotes wurden"),
+            m_p.menü.QuoteAn ? QStringLiteral("aktiviert") : QStringLiteral("deaktiviert"));
+    if (m_p.menü.QuoteAn && m_anbindung.QuoteZeigen) m_anbindung.QuoteZeigen();
 }
 
 void Menübefehle::autostartPrüfen() {
@@ -188,8 +196,9 @@ void Menübefehle::autostartPrüfen() {
     m_p.menü.Autostart = !m_autostartPfad.isEmpty() && m_dienste.verknüpfungen.existiert(m_autostartPfad);
 }
 
-bool Menübefehle::VerknüpfungErstellen(const QString& ziel, const QString& datei, const QString& arbeitsordner,
-                                       const QString& symbol, const QString& argumente, const QString& beschreibung,
+bool Menübefehle::VerknüpfungErstellen(const QString& ziel, const QString& datei,
+                                       const QString& arbeitsordner, const QString& symbol,
+                                       const QString& argumente, const QString& beschreibung,
                                        const QString& tastenkürzel) {
     Verknüpfung v;
     v.ziel = ziel;
@@ -218,12 +227,13 @@ void Menübefehle::Autostart_Click() {
         meldung(QStringLiteral("Autostart ist"), QStringLiteral("deaktiviert"));
         return;
     }
-    if (pfad.isEmpty() || (!verknüpfungen.existiert(pfad) &&
-                           !VerknüpfungErstellen(m_p.programmordner + QLatin1Char('/') + m_p.plattform.system.Programmname(),
-                                                 pfad, m_p.programmordner, QString(), QStringLiteral(" -delay=10000"),
-                                                 QStringLiteral("Autostart vom Wexa."), QString()))) {
-        dialoge.MsgBox(pfad + QStringLiteral(" konnte nicht angelegt werden. Wird wohl ein Fehler sein."), vbOKOnly,
-                       QStringLiteral("Fatal Error"));
+    if (pfad.isEmpty() ||
+        (!verknüpfungen.existiert(pfad) &&
+         !VerknüpfungErstellen(m_p.programmordner + QLatin1Char('/') + m_p.plattform.system.Programmname(),
+                               pfad, m_p.programmordner, QString(), QStringLiteral(" -delay=10000"),
+                               QStringLiteral("Autostart vom Wexa."), QString()))) {
+        dialoge.MsgBox(pfad + QStringLiteral(" konnte nicht angelegt werden. Wird wohl ein Fehler sein."),
+                       vbOKOnly, QStringLiteral("Fatal Error"));
         return;
     }
     m_p.menü.Autostart = true;
@@ -234,20 +244,24 @@ void Menübefehle::VerInfo_Click() {
     const auto& s = m_p.start;
     const QString programm = m_p.programmordner + QLatin1Char('/') + m_p.plattform.system.Programmname();
     const QFileInfo datei(programm);
-    const QString erstellt = datei.exists() ? kurzesDatum(datei.lastModified().date(), m_p.gebietsschema) : QString();
+    const QString erstellt =
+        datei.exists() ? kurzesDatum(datei.lastModified().date(), m_p.gebietsschema) : QString();
     const QStringList zeilen = {
         QStringLiteral("Versionsinformationen:"),
         QStringLiteral("~~~~~~~~~~~~~~~"),
         QStringLiteral("Version: ") + Version::text(),
         QStringLiteral("Erstelldatum: ") + erstellt,
-        QStringLiteral("Läuft seit: ") + s.startdatumText + QStringLiteral(" um ") + s.startzeitText + QStringLiteral(" Uhr"),
+        QStringLiteral("Läuft seit: ") + s.startdatumText + QStringLiteral(" um ") + s.startzeitText +
+            QStringLiteral(" Uhr"),
         QStringLiteral("Firma: Fenko"),
         QStringLiteral("Programmbeschreibung: Wexa - Helfer im Infobereich"),
-        QStringLiteral("Programmkommentare: Statistiken, Zeitfunktionen, Rechner und mehr, alles über ein Traysymbol."),
+        QStringLiteral(
+            "Programmkommentare: Statistiken, Zeitfunktionen, Rechner und mehr, alles über ein Traysymbol."),
         QStringLiteral("Copyright © Fenko"),
         QStringLiteral("Wexa® und Intelli-Wexa® sind Marken von Fenko."),
         QStringLiteral("TreadID: ") + QString::number(QCoreApplication::applicationPid()),
-        QStringLiteral("Parameter: ") + (m_p.befehlszeile.isEmpty() ? QStringLiteral("keine") : m_p.befehlszeile),
+        QStringLiteral("Parameter: ") +
+            (m_p.befehlszeile.isEmpty() ? QStringLiteral("keine") : m_p.befehlszeile),
         QStringLiteral("Programmpfad: ") + m_p.programmordner,
         QStringLiteral("Host-(Update-)pfad: ") + m_p.hauptPfad,
         QStringLiteral("Autostartpfad: ") + m_autostartPfad,

@@ -26,8 +26,8 @@ class Menübaum;
 // the state after every click.
 class Menübefehle {
 public:
-    Menübefehle(Programm& p, Hauptform& f, Startablauf& ablauf, Menübaum& baum, plattform::Traydienste dienste,
-                Menüanbindung& anbindung, QTimer& timer3);
+    Menübefehle(Programm& p, Hauptform& f, Startablauf& ablauf, Menübaum& baum,
+                plattform::Traydienste dienste, Menüanbindung& anbindung, QTimer& timer3);
     ~Menübefehle();
     Menübefehle(const Menübefehle&) = delete;
     Menübefehle& operator=(const Menübefehle&) = delete;

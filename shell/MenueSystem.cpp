@@ -14,15 +14,17 @@ namespace wexa::shell {
 
 using namespace plattform;
 
-void Menübefehle::Screensvr_Click() { m_p.plattform.starter.starteRolle(Rolle::Bildschirmschoner, {}); }
+void Menübefehle::Screensvr_Click() {
+    m_p.plattform.starter.starteRolle(Rolle::Bildschirmschoner, {});
+}
 
 void Menübefehle::openCD_Click() {
     meldung(QStringLiteral("CD/DVD-Laufwerke"), QStringLiteral("ausgeworfen"), 2000);
     m_f.IconFarbe(QStringLiteral("Grün"));
     for (const QString& gerät : m_dienste.laufwerke.optischeLaufwerke()) {
         if (!m_dienste.laufwerke.auswerfen(gerät)) {
-            m_p.plattform.dialoge.MsgBox(QStringLiteral("Laufwerks-Fehler!!! (") + gerät + QLatin1Char(')'), vbOKOnly,
-                                         QStringLiteral("Fatal Error"));
+            m_p.plattform.dialoge.MsgBox(QStringLiteral("Laufwerks-Fehler!!! (") + gerät + QLatin1Char(')'),
+                                         vbOKOnly, QStringLiteral("Fatal Error"));
             m_f.IconFarbe(QStringLiteral("Blau"));
             return;
         }
@@ -31,11 +33,12 @@ void Menübefehle::openCD_Click() {
 }
 
 // The file system's root stands for the computer as a whole.
-void Menübefehle::openExplorer_Click() { m_p.plattform.starter.starteRolle(Rolle::Dateimanager, {QStringLiteral("/")}); }
+void Menübefehle::openExplorer_Click() {
+    m_p.plattform.starter.starteRolle(Rolle::Dateimanager, {QStringLiteral("/")});
+}
 
 void Menübefehle::VeraZuzoAkt_Click() {
-    if (m_anbindung.VeraZuzoFensterZeigen)
-        m_anbindung.VeraZuzoFensterZeigen();
+    if (m_anbindung.VeraZuzoFensterZeigen) m_anbindung.VeraZuzoFensterZeigen();
 }
 
 void Menübefehle::DazaraAkt_Click() {
@@ -57,31 +60,34 @@ void Menübefehle::ShowAblage_Click() {
     if (!dateien.isEmpty())
         dialoge.MsgBox(QStringLiteral("Dateiauswahl:\r") + dateien.join(QLatin1Char('\r')), vbOKOnly);
     if (!ablage.HatText())
-        dialoge.MsgBox(QStringLiteral("Keinen Text gefunden, evtl. eine Dateiauswahl. (Inhalt: 0)"), vbInformation,
-                       QStringLiteral("Zwischenablageninhaltsauswertungskasten"));
+        dialoge.MsgBox(QStringLiteral("Keinen Text gefunden, evtl. eine Dateiauswahl. (Inhalt: 0)"),
+                       vbInformation, QStringLiteral("Zwischenablageninhaltsauswertungskasten"));
     else
         dialoge.MsgBox(ablage.Text(), vbInformation, QStringLiteral("Inhalt der Zwischenablage:"));
 }
 
-void Menübefehle::Rechner_Click() { m_p.plattform.starter.starteRolle(Rolle::Rechner, {}); }
+void Menübefehle::Rechner_Click() {
+    m_p.plattform.starter.starteRolle(Rolle::Rechner, {});
+}
 
-void Menübefehle::Taskman_Click() { m_p.plattform.starter.starteRolle(Rolle::Taskmanager, {}); }
+void Menübefehle::Taskman_Click() {
+    m_p.plattform.starter.starteRolle(Rolle::Taskmanager, {});
+}
 
 void Menübefehle::User_Click() {
-    if (m_p.plattform.dialoge.MsgBox(QStringLiteral("Benutzer ") + m_p.windowsBenutzer + QStringLiteral(" auf PC ") +
-                                         m_p.plattform.system.ComputerName() + QStringLiteral(" wirklich abmelden?"),
+    if (m_p.plattform.dialoge.MsgBox(QStringLiteral("Benutzer ") + m_p.windowsBenutzer +
+                                         QStringLiteral(" auf PC ") + m_p.plattform.system.ComputerName() +
+                                         QStringLiteral(" wirklich abmelden?"),
                                      vbYesNo, QStringLiteral("Unklarheit aufgetreten")) != vbYes)
         return;
     // The session's end reaches this program as a termination request; it is
     // expected from now on. A refused request leaves no message.
     m_sitzungEndet = true;
-    if (!m_dienste.sitzung.Abmelden())
-        m_sitzungEndet = false;
+    if (!m_dienste.sitzung.Abmelden()) m_sitzungEndet = false;
 }
 
 void Menübefehle::Ausschalt_Click() {
-    if (m_p.beschäftigt)
-        return;
+    if (m_p.beschäftigt) return;
     auto& dialoge = m_p.plattform.dialoge;
     if (dialoge.MsgBox(QStringLiteral("Computer ganz wirklich herunterfahren?"), vbYesNo,
                        QStringLiteral("Unklarheit aufgetreten")) != vbYes)
@@ -101,18 +107,19 @@ void Menübefehle::Ausschalt_Click() {
     }
     m_sitzungEndet = false;
     m_p.FehlerLog(0, grund, QStringLiteral("Ausschalt_Click"));
-    dialoge.MsgBox(QStringLiteral("PC kann aufgrund mangelndem Verständnis des Betriebssystems nicht heruntergefahren "
-                                  "werden!"),
-                   vbExclamation, QStringLiteral("Fatal Error"));
+    dialoge.MsgBox(
+        QStringLiteral("PC kann aufgrund mangelndem Verständnis des Betriebssystems nicht heruntergefahren "
+                       "werden!"),
+        vbExclamation, QStringLiteral("Fatal Error"));
     m_f.IconFarbe(QStringLiteral("Blau"));
 }
 
 void Menübefehle::CPU_Last_Anz_Click() {
     bool& an = m_p.einstellungen.cpuLastAn;
     an = !an;
-    if (m_anbindung.PegelTesterZeigen)
-        m_anbindung.PegelTesterZeigen(an);
-    meldung(QStringLiteral("CPU-Auslastung"), an ? QStringLiteral("geöffnet") : QStringLiteral("geschlossen"));
+    if (m_anbindung.PegelTesterZeigen) m_anbindung.PegelTesterZeigen(an);
+    meldung(QStringLiteral("CPU-Auslastung"),
+            an ? QStringLiteral("geöffnet") : QStringLiteral("geschlossen"));
 }
 
 void Menübefehle::CPU_Daten_Click() {
@@ -122,12 +129,11 @@ void Menübefehle::CPU_Daten_Click() {
     QString text = QStringLiteral("Folgende Informationen konnten ermittelt werden:\r");
     for (const Prozessor& p : prozessoren) {
         text += QStringLiteral("\rCPU") + p.nummer + QStringLiteral(" = ") + p.modell.trimmed() +
-                QStringLiteral(", läuft mit ") + (p.mhz.isEmpty() ? QStringLiteral("?") : p.mhz) + QStringLiteral("Mhz");
-        if (!p.kennung.isEmpty())
-            text += QStringLiteral("; ID: ") + p.kennung;
+                QStringLiteral(", läuft mit ") + (p.mhz.isEmpty() ? QStringLiteral("?") : p.mhz) +
+                QStringLiteral("Mhz");
+        if (!p.kennung.isEmpty()) text += QStringLiteral("; ID: ") + p.kennung;
     }
-    if (prozessoren.isEmpty())
-        text = QStringLiteral("Funktioniert leider nicht mit dieser Windows-Version!");
+    if (prozessoren.isEmpty()) text = QStringLiteral("Funktioniert leider nicht mit dieser Windows-Version!");
     meldung(QStringLiteral("CPU-Daten"), QStringLiteral("abgerufen"));
     // The notification then reads "Abgerufen!" until it closes.
     meldung(QStringLiteral("CPU-Daten"), QStringLiteral("Abgerufen!"));
@@ -144,28 +150,22 @@ void Menübefehle::Haleluja_Click() {
         if (!m_haleluja)
             m_haleluja = std::make_unique<HalelujaFenster>(m_p, m_timer3, [this] {
                 // Esc ends the show as the menu item would.
-                if (m_baum.häkchen(QStringLiteral("Haleluja")))
-                    Haleluja_Click();
+                if (m_baum.häkchen(QStringLiteral("Haleluja"))) Haleluja_Click();
             });
         m_haleluja->zeigen();
     } else {
         m_timer3.stop();
-        if (m_haleluja)
-            m_haleluja->hide();
+        if (m_haleluja) m_haleluja->hide();
     }
 }
 
 QString Menübefehle::Verbindungsart() {
     const int flags = m_dienste.netzwerk.InternetGetConnectedState();
     QString art;
-    if (flags & VerbindungLan)
-        art = QStringLiteral("LAN");
-    if (flags & VerbindungModem)
-        art = QStringLiteral("Modem");
-    if (flags & VerbindungProxy)
-        art = QStringLiteral("Proxy");
-    if (flags & VerbindungModemBelegt)
-        art = QStringLiteral("ModemBusy");
+    if (flags & VerbindungLan) art = QStringLiteral("LAN");
+    if (flags & VerbindungModem) art = QStringLiteral("Modem");
+    if (flags & VerbindungProxy) art = QStringLiteral("Proxy");
+    if (flags & VerbindungModemBelegt) art = QStringLiteral("ModemBusy");
     return art;
 }
 

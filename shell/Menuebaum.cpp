@@ -155,7 +155,9 @@ Menübaum::Menübaum(QWidget* eltern) : m_mnBar(std::make_unique<QMenu>(QStringL
             a = unter->menuAction();
             break;
         }
-        case Art::Strich: a = oben->addSeparator(); break;
+        case Art::Strich:
+            a = oben->addSeparator();
+            break;
         case Art::Punkt:
             a = oben->addAction(text);
             a->setCheckable(e.abhakbar);
@@ -175,18 +177,17 @@ Menübaum::~Menübaum() = default;
 
 const QStringList& Menübaum::reduziertePunkte() {
     static const QStringList punkte = {
-        QStringLiteral("Watt"),         QStringLiteral("PreisH"),     QStringLiteral("WexaTaskman"),
-        QStringLiteral("Autostart"),    QStringLiteral("UpdateOrdner"), QStringLiteral("HPändern"),
-        QStringLiteral("OpenIni"),      QStringLiteral("UnterProgrammier"), QStringLiteral("CPU_Daten"),
-        QStringLiteral("Taskman"),      QStringLiteral("LPT_an"),     QStringLiteral("DazaraAkt"),
+        QStringLiteral("Watt"),      QStringLiteral("PreisH"),           QStringLiteral("WexaTaskman"),
+        QStringLiteral("Autostart"), QStringLiteral("UpdateOrdner"),     QStringLiteral("HPändern"),
+        QStringLiteral("OpenIni"),   QStringLiteral("UnterProgrammier"), QStringLiteral("CPU_Daten"),
+        QStringLiteral("Taskman"),   QStringLiteral("LPT_an"),           QStringLiteral("DazaraAkt"),
     };
     return punkte;
 }
 
 void Menübaum::alleZeigen(bool alle) {
     for (const QString& name : reduziertePunkte())
-        if (QAction* a = punkt(name))
-            a->setVisible(alle);
+        if (QAction* a = punkt(name)) a->setVisible(alle);
 }
 
 void Menübaum::abgleichen(const Programm& p) {
@@ -195,8 +196,7 @@ void Menübaum::abgleichen(const Programm& p) {
         setzeHäkchen(QString::fromUtf8(name), m.*feld);
     setzeHäkchen(QStringLiteral("CPU_Last_Anz"), p.einstellungen.cpuLastAn);
     alleZeigen(m.AlleMenüpunkte);
-    if (QAction* a = punkt(QStringLiteral("UpdateMeldungAnz")))
-        a->setEnabled(m.UpdateMeldungAnzAktiv);
+    if (QAction* a = punkt(QStringLiteral("UpdateMeldungAnz"))) a->setEnabled(m.UpdateMeldungAnzAktiv);
     for (auto it = m.texte.cbegin(); it != m.texte.cend(); ++it)
         setzeText(it.key(), it.value());
     // Captions start-up and the minute tick keep in their own fields.
@@ -207,27 +207,23 @@ void Menübaum::abgleichen(const Programm& p) {
 
 void Menübaum::setzeText(const QString& name, const QString& text) {
     QAction* a = punkt(name);
-    if (!a || a->isSeparator())
-        return;
+    if (!a || a->isSeparator()) return;
     // A caption is shown as written: "&" is no mnemonic marker here.
     QString anzeige = text;
     anzeige.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    if (a->text() != anzeige)
-        a->setText(anzeige);
+    if (a->text() != anzeige) a->setText(anzeige);
 }
 
 QString Menübaum::text(const QString& name) const {
     const QAction* a = punkt(name);
-    if (!a)
-        return {};
+    if (!a) return {};
     QString t = a->text();
     t.replace(QStringLiteral("&&"), QStringLiteral("&"));
     return t;
 }
 
 void Menübaum::setzeHäkchen(const QString& name, bool an) {
-    if (QAction* a = punkt(name); a && a->isCheckable() && a->isChecked() != an)
-        a->setChecked(an);
+    if (QAction* a = punkt(name); a && a->isCheckable() && a->isChecked() != an) a->setChecked(an);
 }
 
 bool Menübaum::häkchen(const QString& name) const {

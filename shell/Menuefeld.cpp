@@ -27,12 +27,13 @@ Menüfeld::Menüfeld(Programm& programm, QWidget* parent) : QWidget(parent), Hau
     Timer4.setInterval(100);
     Timer5.setInterval(10000);
 
-    m_status = std::make_unique<Statustick>(programm, *this, [this] { return m_cpuQuelle ? m_cpuQuelle() : qint16(0); });
-    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1.setInterval(m_status->Timer1_Timer(Timer1.interval())); });
+    m_status = std::make_unique<Statustick>(programm, *this,
+                                            [this] { return m_cpuQuelle ? m_cpuQuelle() : qint16(0); });
+    connect(&Timer1, &QTimer::timeout, this,
+            [this] { Timer1.setInterval(m_status->Timer1_Timer(Timer1.interval())); });
     connect(&Timer2, &QTimer::timeout, this, [this] { Timer2.setInterval(m_status->Timer2_Timer()); });
     connect(&Timer3, &QTimer::timeout, this, [this] {
-        if (!m_status->Timer3_Timer())
-            Timer3.stop();
+        if (!m_status->Timer3_Timer()) Timer3.stop();
     });
     connect(&Timer5, &QTimer::timeout, this, [this] { Timer5_Timer(); });
 }
@@ -43,23 +44,27 @@ void Menüfeld::setStartablauf(Startablauf* ablauf) {
 }
 
 void Menüfeld::Timer5_Timer() {
-    if (const int n = m_status->Timer5_Timer(); n > 0)
-        Timer5.setInterval(n);
+    if (const int n = m_status->Timer5_Timer(); n > 0) Timer5.setInterval(n);
 }
 
-void Menüfeld::laufzeitInGesamt() { m_status->laufzeitInGesamt(); }
+void Menüfeld::laufzeitInGesamt() {
+    m_status->laufzeitInGesamt();
+}
 
 Menüfeld::~Menüfeld() = default;
 
 void Menüfeld::MeldungAnzeigen(const QString& zeile1, const QString& zeile2, int ms) {
-    if (!m_anzeige)
-        m_anzeige = std::make_unique<AnzeigeFenster>(programm());
+    if (!m_anzeige) m_anzeige = std::make_unique<AnzeigeFenster>(programm());
     m_anzeige->MeldungAnzeigen(zeile1, zeile2, ms);
 }
 
-void Menüfeld::benutzerErmitteln() { wexa::benutzerErmitteln(programm()); }
+void Menüfeld::benutzerErmitteln() {
+    wexa::benutzerErmitteln(programm());
+}
 
-BenutzerFenster* Menüfeld::benutzerFenster() const { return m_benutzerFenster; }
+BenutzerFenster* Menüfeld::benutzerFenster() const {
+    return m_benutzerFenster;
+}
 
 void Menüfeld::BenutzerFensterZeigen() {
     if (!m_benutzerFenster) {
@@ -82,8 +87,7 @@ void Menüfeld::timerStarten() {
 }
 
 void Menüfeld::schließen(int modus) {
-    if (!m_ablauf || programmEndet())
-        return;
+    if (!m_ablauf || programmEndet()) return;
     // After the system accepted to power off or log off, its termination
     // request is the session ending, not a user killing the program.
     if (modus == static_cast<int>(Schließmodus::Taskmanager) && m_tray && m_tray->befehle().sitzungEndet())
@@ -93,8 +97,7 @@ void Menüfeld::schließen(int modus) {
 }
 
 void Menüfeld::trayEinrichten(plattform::Traydienste dienste) {
-    if (!m_ablauf || m_tray)
-        return;
+    if (!m_ablauf || m_tray) return;
     m_tray = std::make_unique<Trayschale>(programm(), *this, *m_ablauf, dienste,
                                           Hauptzeitgeber{Timer1, Timer2, Timer4, Timer5}, Timer3);
     Menüanbindung& a = m_tray->anbindung();
@@ -116,18 +119,15 @@ void Menüfeld::trayEinrichten(plattform::Traydienste dienste) {
 
 void Menüfeld::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !isMinimized())
-        showMinimized();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !isMinimized()) showMinimized();
 }
 
 void Menüfeld::trayIconErstellen() {
-    if (m_tray)
-        m_tray->steuerung().erstellen();
+    if (m_tray) m_tray->steuerung().erstellen();
 }
 
 void Menüfeld::trayIconEntfernen() {
-    if (m_tray)
-        m_tray->steuerung().entfernen();
+    if (m_tray) m_tray->steuerung().entfernen();
 }
 
 void Menüfeld::IconFarbe(const QString& farbe) {
@@ -135,32 +135,29 @@ void Menüfeld::IconFarbe(const QString& farbe) {
 }
 
 void Menüfeld::toolTipAktualisieren() {
-    if (m_tray)
-        m_tray->steuerung().toolTipAktualisieren();
+    if (m_tray) m_tray->steuerung().toolTipAktualisieren();
 }
 
 void Menüfeld::menüBeschriften(const QString& name, const QString& text) {
     Hauptform::menüBeschriften(name, text);
-    if (m_tray)
-        m_tray->baum().setzeText(name, text);
+    if (m_tray) m_tray->baum().setzeText(name, text);
 }
 
 void Menüfeld::autostartPrüfen() {
-    if (m_tray)
-        m_tray->befehle().autostartPrüfen();
+    if (m_tray) m_tray->befehle().autostartPrüfen();
 }
 
-QString Menüfeld::Verbindungsart() { return m_tray ? m_tray->befehle().Verbindungsart() : QString(); }
+QString Menüfeld::Verbindungsart() {
+    return m_tray ? m_tray->befehle().Verbindungsart() : QString();
+}
 
 void Menüfeld::ResSparenAkt(bool an) {
-    if (m_tray)
-        m_tray->steuerung().ResSparenAkt(an);
+    if (m_tray) m_tray->steuerung().ResSparenAkt(an);
 }
 
 bool Menüfeld::halelujaFarbe(int rot, int grün, int blau) {
     HalelujaFenster* fenster = m_tray ? m_tray->befehle().halelujaFenster() : nullptr;
-    if (!fenster)
-        return false;
+    if (!fenster) return false;
     fenster->farbeSetzen(QColor(rot, grün, blau));
     return true;
 }
@@ -194,16 +191,14 @@ void Menüfeld::AlleMenüpunkte_Click() {
 }
 
 void Menüfeld::tastaturEinrichten(plattform::Tastaturdienste dienste) {
-    if (m_tastatur)
-        return;
+    if (m_tastatur) return;
     m_tastatur = std::make_unique<TastaturTeil>(*this, dienste, &Timer4);
     m_tastatur->wache.befehlstabelleFüllen();
     connect(&Timer4, &QTimer::timeout, this, [this] { m_tastatur->wache.Timer4_Timer(); });
 }
 
 void Menüfeld::befehlstabelleFüllen() {
-    if (m_tastatur)
-        m_tastatur->wache.befehlstabelleFüllen();
+    if (m_tastatur) m_tastatur->wache.befehlstabelleFüllen();
 }
 
 void Menüfeld::IntelliWexa_Click() {
@@ -214,18 +209,15 @@ void Menüfeld::IntelliWexa_Click() {
 }
 
 void Menüfeld::Screensvr_Click() {
-    if (m_tray)
-        m_tray->befehle().Screensvr_Click();
+    if (m_tray) m_tray->befehle().Screensvr_Click();
 }
 
 void Menüfeld::Ausschalt_Click() {
-    if (m_tray)
-        m_tray->befehle().Ausschalt_Click();
+    if (m_tray) m_tray->befehle().Ausschalt_Click();
 }
 
 void Menüfeld::MultiKopieren_Click() {
-    if (m_tastatur)
-        m_tastatur->MultiKopieren_Click();
+    if (m_tastatur) m_tastatur->MultiKopieren_Click();
 }
 
 bool Menüfeld::tastenSenden(const QString& folge) {
@@ -235,27 +227,26 @@ bool Menüfeld::tastenSenden(const QString& folge) {
 // The time tools' handlers keep the base class's check marks and then do
 // their part; without the time tools set up, only the check marks change.
 void Menüfeld::zeitEinrichten(plattform::Zeitdienste dienste) {
-    if (m_zeit)
-        return;
-    m_zeit = std::make_unique<zeit::Zeitfunktionen>(programm(), *this, dienste,
-                                                    [this] { schließen(static_cast<int>(Schließmodus::Programmcode)); });
-    if (!m_tray)
-        return;
+    if (m_zeit) return;
+    m_zeit = std::make_unique<zeit::Zeitfunktionen>(
+        programm(), *this, dienste, [this] { schließen(static_cast<int>(Schließmodus::Programmcode)); });
+    if (!m_tray) return;
     // The menu's time items. The check marks belong to the handlers: Qt's own
     // toggle is undone first, and the menu shows the state afterwards.
     Menübaum& baum = m_tray->baum();
     const std::pair<const char*, void (Menüfeld::*)()> punkte[] = {
-        {"Countdown", &Menüfeld::Countdown_Click},       {"Stoppuhr", &Menüfeld::Stoppuhr_Click},
-        {"WeckDeaktivieren", &Menüfeld::WeckDeaktivieren_Click}, {"WeckEinstell", &Menüfeld::WeckEinstell_Click},
-        {"VorQMT", &Menüfeld::VorQMT_Click},             {"WeckZeiten", &Menüfeld::WeckZeiten_Click},
+        {"Countdown", &Menüfeld::Countdown_Click},
+        {"Stoppuhr", &Menüfeld::Stoppuhr_Click},
+        {"WeckDeaktivieren", &Menüfeld::WeckDeaktivieren_Click},
+        {"WeckEinstell", &Menüfeld::WeckEinstell_Click},
+        {"VorQMT", &Menüfeld::VorQMT_Click},
+        {"WeckZeiten", &Menüfeld::WeckZeiten_Click},
     };
     for (const auto& [name, handler] : punkte) {
         QAction* a = baum.punkt(QString::fromUtf8(name));
-        if (!a)
-            continue;
+        if (!a) continue;
         connect(a, &QAction::triggered, this, [this, a, handler = handler] {
-            if (a->isCheckable())
-                a->setChecked(!a->isChecked());
+            if (a->isCheckable()) a->setChecked(!a->isChecked());
             (this->*handler)();
             m_tray->baum().abgleichen(programm());
         });
@@ -277,49 +268,40 @@ void Menüfeld::weckerAktivieren() {
 
 void Menüfeld::WeckDeaktivieren_Click() {
     Hauptform::WeckDeaktivieren_Click();
-    if (m_zeit)
-        m_zeit->WeckDeaktivieren_Click();
+    if (m_zeit) m_zeit->WeckDeaktivieren_Click();
 }
 
 void Menüfeld::VorQMT_Click() {
     Hauptform::VorQMT_Click();
-    if (m_zeit)
-        m_zeit->VorQMT_Click();
+    if (m_zeit) m_zeit->VorQMT_Click();
 }
 
 void Menüfeld::erinnerungenPrüfen() {
-    if (m_zeit)
-        m_zeit->erinnerungenPrüfen();
+    if (m_zeit) m_zeit->erinnerungenPrüfen();
 }
 
 void Menüfeld::weckfensterUhrzeit(const QString& uhrzeit) {
-    if (m_zeit)
-        m_zeit->weckfensterUhrzeit(uhrzeit);
+    if (m_zeit) m_zeit->weckfensterUhrzeit(uhrzeit);
 }
 
 void Menüfeld::Countdown_Click() {
-    if (m_zeit)
-        m_zeit->Countdown_Click();
+    if (m_zeit) m_zeit->Countdown_Click();
 }
 
 void Menüfeld::WeckEinstell_Click() {
-    if (m_zeit)
-        m_zeit->WeckEinstell_Click();
+    if (m_zeit) m_zeit->WeckEinstell_Click();
 }
 
 void Menüfeld::WeckZeiten_Click() {
-    if (m_zeit)
-        m_zeit->WeckZeiten_Click();
+    if (m_zeit) m_zeit->WeckZeiten_Click();
 }
 
 void Menüfeld::Stoppuhr_Click() {
-    if (m_zeit)
-        m_zeit->Stoppuhr_Click();
+    if (m_zeit) m_zeit->Stoppuhr_Click();
 }
 
 void Menüfeld::countdownZeigen() {
-    if (m_zeit)
-        m_zeit->countdownZeigen();
+    if (m_zeit) m_zeit->countdownZeigen();
 }
 
 } // namespace wexa::shell

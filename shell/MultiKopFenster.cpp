@@ -94,14 +94,12 @@ void MultiKopFenster::aktualisieren() {
             text = QStringLiteral("[leer]");
         else
             text = QStringLiteral("[Grafik]");
-        if (FachMiniText[i].text() != text)
-            FachMiniText[i].setText(text);
+        if (FachMiniText[i].text() != text) FachMiniText[i].setText(text);
     }
 }
 
 void MultiKopFenster::FachMiniText_Click(int index) {
-    if (index < 0 || index > 9)
-        return;
+    if (index < 0 || index > 9) return;
     Fachinhalt.setTitle(QStringLiteral("Inhalt von Fach %1:").arg(index));
     const Fach& f = m_fächer.fach(index);
     FachText.setPlainText(f.typ == QLatin1String("Text") ? f.inhalt : QString());
@@ -112,8 +110,7 @@ void MultiKopFenster::FachMiniText_Click(int index) {
 int MultiKopFenster::gewählt() const {
     // The number is the character before the caption's final ":".
     const QString titel = Fachinhalt.title();
-    if (titel.size() < 2 || !titel.endsWith(QLatin1Char(':')))
-        return -1;
+    if (titel.size() < 2 || !titel.endsWith(QLatin1Char(':'))) return -1;
     const QChar ziffer = titel.at(titel.size() - 2);
     return titel.startsWith(QLatin1String("Inhalt von Fach ")) && ziffer.isDigit() ? ziffer.digitValue() : -1;
 }
@@ -125,12 +122,13 @@ void MultiKopFenster::FachText_Change() {
     übernehmen.setEnabled(gültig);
 }
 
-void MultiKopFenster::Verwerfen_Click() { FachMiniText_Click(gewählt()); }
+void MultiKopFenster::Verwerfen_Click() {
+    FachMiniText_Click(gewählt());
+}
 
 void MultiKopFenster::übernehmen_Click() {
     const int n = gewählt();
-    if (n < 0)
-        return;
+    if (n < 0) return;
     m_fächer.textSetzen(n, FachText.toPlainText());
     aktualisieren();
 }
@@ -146,8 +144,7 @@ void MultiKopFenster::MultiKopAkt_Click() {
 bool MultiKopFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() == QEvent::MouseButtonPress)
         for (int i = 0; i < 10; ++i)
-            if (objekt == &FachMiniText[i])
-                FachMiniText_Click(i);
+            if (objekt == &FachMiniText[i]) FachMiniText_Click(i);
     return QWidget::eventFilter(objekt, ereignis);
 }
 

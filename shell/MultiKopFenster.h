@@ -39,7 +39,7 @@ public:
     QLabel Label3{QStringLiteral("Strg + Umschalt + [Zahl 0-9]")};
     QLabel Label4{QStringLiteral("=  Den Inhalt des jeweiligen Faches (via Strg+V) einfügen.")};
     QGroupBox Frame2{QStringLiteral("Fächerübersicht: (draufklicken zum anzeigen/bearbeiten)")};
-    std::array<QLabel, 10> FachLabel;      // Label5 … Label14: "Fach 0:" … "Fach 9:"
+    std::array<QLabel, 10> FachLabel; // Label5 … Label14: "Fach 0:" … "Fach 9:"
     std::array<QLineEdit, 10> FachMiniText;
     QGroupBox Fachinhalt{QStringLiteral("Fachinhalt:")};
     QPlainTextEdit FachText;

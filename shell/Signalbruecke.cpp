@@ -21,10 +21,14 @@ extern "C" void signalAbfangen(int signal) {
 
 int Signalbruecke::modusFürSignal(int signal) {
     switch (signal) {
-    case SIGINT: return 0;
-    case SIGHUP: return 2;
-    case SIGTERM: return 3;
-    default: return -1;
+    case SIGINT:
+        return 0;
+    case SIGHUP:
+        return 2;
+    case SIGTERM:
+        return 3;
+    default:
+        return -1;
     }
 }
 
@@ -44,18 +48,17 @@ Signalbruecke::Signalbruecke(QObject* parent) : QObject(parent) {
                 [this](QSessionManager&) { Q_EMIT beendenAngefordert(2); });
     }
     // logind announces a shut-down or reboot before it happens.
-    QDBusConnection::systemBus().connect(QStringLiteral("org.freedesktop.login1"),
-                                         QStringLiteral("/org/freedesktop/login1"),
-                                         QStringLiteral("org.freedesktop.login1.Manager"),
-                                         QStringLiteral("PrepareForShutdown"), this, SLOT(herunterfahren(bool)));
+    QDBusConnection::systemBus().connect(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForShutdown"), this,
+        SLOT(herunterfahren(bool)));
 }
 
 Signalbruecke::~Signalbruecke() {
     for (int s : {SIGINT, SIGHUP, SIGTERM})
         std::signal(s, SIG_DFL);
     for (int& fd : g_socket) {
-        if (fd >= 0)
-            ::close(fd);
+        if (fd >= 0) ::close(fd);
         fd = -1;
     }
 }
@@ -64,14 +67,12 @@ void Signalbruecke::signalLesen() {
     unsigned char b = 0;
     if (::read(g_socket[1], &b, 1) == 1) {
         const int modus = modusFürSignal(b);
-        if (modus >= 0)
-            Q_EMIT beendenAngefordert(modus);
+        if (modus >= 0) Q_EMIT beendenAngefordert(modus);
     }
 }
 
 void Signalbruecke::herunterfahren(bool beginnt) {
-    if (beginnt)
-        Q_EMIT beendenAngefordert(2);
+    if (beginnt) Q_EMIT beendenAngefordert(2);
 }
 
 } // namespace wexa::shell

@@ -20,8 +20,7 @@ public:
 
     // The compartments' window: shown when hidden, hidden when shown.
     void MultiKopieren_Click() {
-        if (!fenster)
-            fenster = std::make_unique<MultiKopFenster>(m_p, fächer);
+        if (!fenster) fenster = std::make_unique<MultiKopFenster>(m_p, fächer);
         if (fenster->isVisible()) {
             fenster->hide();
         } else {

@@ -34,19 +34,18 @@ constexpr Meilenstein meilensteine[] = {
 
 Tastaturwache::Tastaturwache(Hauptform& form, plattform::Tastenstatus& status, Fächer& fächer,
                              Befehlsausführer& ausführer, QTimer* timer)
-    : m_f(form), m_p(form.programm()), m_status(status), m_fächer(fächer), m_ausführer(ausführer), m_timer(timer) {}
+    : m_f(form), m_p(form.programm()), m_status(status), m_fächer(fächer), m_ausführer(ausführer),
+      m_timer(timer) {}
 
 std::optional<int> Tastaturwache::ausgleichen(qint64 anfang) {
     const int intervall =
         kompensiertesIntervall(m_p.intervalle[Timer4Platz], m_p.plattform.uhr.GetTickCount() - anfang);
-    if (m_timer)
-        m_timer->setInterval(intervall);
+    if (m_timer) m_timer->setInterval(intervall);
     return intervall;
 }
 
 std::optional<int> Tastaturwache::Timer4_Timer() {
-    if (m_p.beschäftigt || m_läuft)
-        return std::nullopt;
+    if (m_p.beschäftigt || m_läuft) return std::nullopt;
     m_läuft = true;
     struct Ende {
         bool& b;
@@ -57,25 +56,21 @@ std::optional<int> Tastaturwache::Timer4_Timer() {
     QString& puffer = m_p.letzteTasten;
     const qint64 vorher = m_p.tastenDiesenLauf;
     bool aktiv = false;
-    int ziffer = 0;  // digit key of the hot keys, 0 = none yet
-    int zähler = 0;  // Y counts 4, left Shift and left Ctrl 1 each
+    int ziffer = 0;             // digit key of the hot keys, 0 = none yet
+    int zähler = 0;             // Y counts 4, left Shift and left Ctrl 1 each
     std::array<int, 256> neu{}; // names to append, by code
 
     m_status.aktualisieren();
     const QList<int> folge = m_status.anschlagsfolge();
     for (int code = 1; code <= 255; ++code) {
         const plattform::Tastenzustand z = m_status.lesen(code);
-        if (!z.aktiv())
-            continue;
+        if (!z.aktiv()) continue;
 
         // Codes arrive in ascending order: digit, Y, left Shift, left Ctrl.
         if (m_p.menü.MultiKopieren) {
-            if (code >= 48 && code <= 57 && ziffer == 0)
-                ziffer = code;
-            if (code == 89)
-                zähler = 4;
-            if (code == 160 || code == 162)
-                ++zähler;
+            if (code >= 48 && code <= 57 && ziffer == 0) ziffer = code;
+            if (code == 89) zähler = 4;
+            if (code == 160 || code == 162) ++zähler;
             if (zähler == 2 && ziffer != 0)
                 m_fächer.FachEinfügen(ziffer - 48);
             else if (zähler == 6 && ziffer != 0)
@@ -88,7 +83,8 @@ std::optional<int> Tastaturwache::Timer4_Timer() {
         neu[code] = n;
         m_p.tastenDiesenLauf += n;
         m_p.tastenDiesesBenutzers += n;
-        m_f.menüBeschriften(QStringLiteral("ASCII_Code"), QStringLiteral("ASCII-Code der letzten Taste: ") + QString::number(code));
+        m_f.menüBeschriften(QStringLiteral("ASCII_Code"),
+                            QStringLiteral("ASCII-Code der letzten Taste: ") + QString::number(code));
         aktiv = true;
         m_gehalten.set(static_cast<size_t>(code));
     }
@@ -106,10 +102,10 @@ std::optional<int> Tastaturwache::Timer4_Timer() {
     if (aktiv) {
         puffer += zuwachs;
         if (m_p.menü.LetzteTasten)
-            m_f.menüBeschriften(QStringLiteral("LetzteTasten"), QStringLiteral("Zuletzt gedrückte Tasten: ") + puffer.toUpper());
+            m_f.menüBeschriften(QStringLiteral("LetzteTasten"),
+                                QStringLiteral("Zuletzt gedrückte Tasten: ") + puffer.toUpper());
         // A long name may so be cut at its front.
-        if (puffer.size() > pufferLänge)
-            puffer.remove(0, puffer.size() - pufferLänge);
+        if (puffer.size() > pufferLänge) puffer.remove(0, puffer.size() - pufferLänge);
     } else {
         m_gehalten.reset();
     }
@@ -120,11 +116,9 @@ std::optional<int> Tastaturwache::Timer4_Timer() {
             if (m_p.tastenDiesenLauf == m.tasten)
                 m_f.MeldungAnzeigen(QString::fromUtf8(m.zeile1), QString::fromUtf8(m.zeile2), m.ms);
 
-    if (!m_p.menü.IntelliWexa)
-        return ausgleichen(anfang);
+    if (!m_p.menü.IntelliWexa) return ausgleichen(anfang);
     const int zeile = befehlSuchen(m_befehle, puffer);
-    if (zeile < 0)
-        return ausgleichen(anfang);
+    if (zeile < 0) return ausgleichen(anfang);
 
     m_f.IconFarbe(QStringLiteral("Grün"));
     m_ausführer.ausführen(m_befehle[static_cast<size_t>(zeile)][0].toUpper());
@@ -140,8 +134,7 @@ void Tastaturwache::IntelliWexa_Click() {
     if (!vomStart) {
         m_p.menü.IntelliWexa = !m_p.menü.IntelliWexa;
         // Words typed while the commands were off must not fire in this poll.
-        if (m_p.menü.IntelliWexa)
-            m_p.letzteTasten.clear();
+        if (m_p.menü.IntelliWexa) m_p.letzteTasten.clear();
         Timer4_Timer();
     }
     if (!m_p.menü.IntelliWexa) {
@@ -150,13 +143,13 @@ void Tastaturwache::IntelliWexa_Click() {
     }
     m_p.Warten(100);
     m_p.letzteTasten.clear();
-    if (vomStart)
-        return;
+    if (vomStart) return;
     m_f.MeldungAnzeigen(QStringLiteral("Intelli-Wexa®"), QStringLiteral("aktiviert"), 1000);
     const QString übersicht = befehlsübersicht(m_befehle);
     m_p.DoEvents();
     m_p.plattform.dialoge.MsgBox(
-        QStringLiteral("Durch eingeben von folgenden Befehlen werden Funktionen oder Anwendungen ausgeführt:\r\r") +
+        QStringLiteral(
+            "Durch eingeben von folgenden Befehlen werden Funktionen oder Anwendungen ausgeführt:\r\r") +
             übersicht,
         plattform::vbInformation, QStringLiteral("Befehlsübersicht Intelli-Wexa®"));
 }

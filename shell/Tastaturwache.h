@@ -25,8 +25,8 @@ class Fächer;
 class Tastaturwache {
 public:
     // `timer` is the poll's timer; its interval is compensated after each poll.
-    Tastaturwache(Hauptform& form, plattform::Tastenstatus& status, Fächer& fächer, Befehlsausführer& ausführer,
-                  QTimer* timer = nullptr);
+    Tastaturwache(Hauptform& form, plattform::Tastenstatus& status, Fächer& fächer,
+                  Befehlsausführer& ausführer, QTimer* timer = nullptr);
 
     // One poll. Returns the next interval, or nothing when the poll did not
     // run (busy, or already running: the compartment operations let events

@@ -10,7 +10,8 @@
 namespace wexa::shell {
 
 TrayKnopf::TrayKnopf(std::function<void(int)> maus, QWidget* eltern)
-    : QWidget(eltern, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(eltern,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       m_maus(std::move(maus)) {
     setObjectName(QStringLiteral("TrayKnopf"));
     setWindowTitle(QStringLiteral("Wexa-Knopf"));
@@ -26,12 +27,13 @@ void TrayKnopf::setSymbol(const QIcon& symbol) {
     update();
 }
 
-void TrayKnopf::setTip(const QString& tip) { setToolTip(tip); }
+void TrayKnopf::setTip(const QString& tip) {
+    setToolTip(tip);
+}
 
 void TrayKnopf::platzieren() {
     const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!schirm)
-        return;
+    if (!schirm) return;
     const QRect fläche = schirm->availableGeometry();
     move(fläche.right() - width() + 1, fläche.top() + (fläche.height() - height()) / 2);
 }
@@ -44,23 +46,24 @@ void TrayKnopf::paintEvent(QPaintEvent*) {
     m_symbol.paint(&maler, rect().adjusted(4, 4, -4, -4));
 }
 
-void TrayKnopf::mouseMoveEvent(QMouseEvent*) { m_maus(MausBewegt); }
-void TrayKnopf::enterEvent(QEnterEvent*) { m_maus(MausBewegt); }
+void TrayKnopf::mouseMoveEvent(QMouseEvent*) {
+    m_maus(MausBewegt);
+}
+void TrayKnopf::enterEvent(QEnterEvent*) {
+    m_maus(MausBewegt);
+}
 
 void TrayKnopf::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::RightButton)
-        m_maus(RechtsGedrückt);
+    if (e->button() == Qt::RightButton) m_maus(RechtsGedrückt);
 }
 
 void TrayKnopf::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton)
-        m_maus(LinksLosgelassen);
+    if (e->button() == Qt::LeftButton) m_maus(LinksLosgelassen);
 }
 
 // Qt reports the second press of a double-click here instead of as a press.
 void TrayKnopf::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() == Qt::RightButton)
-        m_maus(RechtsDoppelklick);
+    if (e->button() == Qt::RightButton) m_maus(RechtsDoppelklick);
 }
 
 } // namespace wexa::shell

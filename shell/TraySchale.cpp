@@ -37,6 +37,8 @@ Trayschale::Trayschale(Programm& p, Hauptform& f, Startablauf& ablauf, plattform
 
 Trayschale::~Trayschale() = default;
 
-void Trayschale::abgleichen() { m_baum->abgleichen(m_p); }
+void Trayschale::abgleichen() {
+    m_baum->abgleichen(m_p);
+}
 
 } // namespace wexa::shell

@@ -12,7 +12,9 @@ namespace wexa::shell {
 
 namespace {
 // The tray's tip holds CR LF; a tool-tip breaks lines at LF alone.
-QString anzeigeTip(QString tip) { return tip.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString anzeigeTip(QString tip) {
+    return tip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 } // namespace
 
 TraySymbol::TraySymbol(QMenu& menü, std::function<void(int)> maus, std::function<void()> hinweis)
@@ -20,13 +22,13 @@ TraySymbol::TraySymbol(QMenu& menü, std::function<void(int)> maus, std::functio
     // A message is handled after the event that brought it: its handler may
     // end the program, and that removes the very window the event is for.
     m_maus = [this, maus = std::move(maus)](int nachricht) {
-        QMetaObject::invokeMethod(this, [maus, nachricht] { maus(nachricht); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [maus, nachricht] { maus(nachricht); }, Qt::QueuedConnection);
     };
     // A tray that appears later (a panel started after the program) takes over from the button.
     m_traySuche.setInterval(5000);
     connect(&m_traySuche, &QTimer::timeout, this, [this] {
-        if (!m_sichtbar || !QSystemTrayIcon::isSystemTrayAvailable())
-            return;
+        if (!m_sichtbar || !QSystemTrayIcon::isSystemTrayAvailable()) return;
         m_traySuche.stop();
         m_knopf.reset();
         symbolAnlegen();
@@ -45,8 +47,7 @@ void TraySymbol::symbolAnlegen() {
 void TraySymbol::knopfAnlegen() {
     m_knopf = std::make_unique<TrayKnopf>(m_maus);
     m_traySuche.start();
-    if (m_hinweis && !m_hinweisGegeben)
-        m_hinweis();
+    if (m_hinweis && !m_hinweisGegeben) m_hinweis();
     m_hinweisGegeben = true;
 }
 
@@ -85,44 +86,41 @@ void TraySymbol::hinzufügen(const QString& farbe, const QString& tip) {
 }
 
 void TraySymbol::ändern(const QString& farbe, const QString& tip) {
-    if (!m_sichtbar)
-        return;
+    if (!m_sichtbar) return;
     const bool neueFarbe = farbe != m_farbe;
     const bool neuerTip = tip != m_tip;
     m_farbe = farbe;
     m_tip = tip;
     // Mouse moves send a colour every time; the tray is told only what changed.
     if (m_symbol) {
-        if (neueFarbe)
-            m_symbol->setIcon(traySymbol(m_farbe));
-        if (neuerTip)
-            m_symbol->setToolTip(anzeigeTip(m_tip));
+        if (neueFarbe) m_symbol->setIcon(traySymbol(m_farbe));
+        if (neuerTip) m_symbol->setToolTip(anzeigeTip(m_tip));
     } else if (m_knopf) {
-        if (neueFarbe)
-            m_knopf->setSymbol(traySymbol(m_farbe));
-        if (neuerTip)
-            m_knopf->setTip(anzeigeTip(m_tip));
+        if (neueFarbe) m_knopf->setSymbol(traySymbol(m_farbe));
+        if (neuerTip) m_knopf->setTip(anzeigeTip(m_tip));
     }
 }
 
 void TraySymbol::entfernen() {
     m_sichtbar = false;
     m_traySuche.stop();
-    if (m_xembed)
-        m_xembed->removeEventFilter(this);
+    if (m_xembed) m_xembed->removeEventFilter(this);
     m_xembed = nullptr;
-    if (m_symbol)
-        m_symbol->hide();
+    if (m_symbol) m_symbol->hide();
     m_symbol.reset();
     m_knopf.reset();
 }
 
 // At the mouse; the default item shows in bold, it is not moved under the pointer.
-void TraySymbol::menüÖffnen() { m_menü.popup(QCursor::pos()); }
+void TraySymbol::menüÖffnen() {
+    m_menü.popup(QCursor::pos());
+}
 
 void TraySymbol::aktivierung(QSystemTrayIcon::ActivationReason grund) {
     switch (grund) {
-    case QSystemTrayIcon::Trigger: m_maus(LinksLosgelassen); break;
+    case QSystemTrayIcon::Trigger:
+        m_maus(LinksLosgelassen);
+        break;
     case QSystemTrayIcon::Context:
         // Trays that report every right click alike: a second one within the
         // double-click time is the double-click.
@@ -135,30 +133,30 @@ void TraySymbol::aktivierung(QSystemTrayIcon::ActivationReason grund) {
             m_maus(RechtsGedrückt);
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 bool TraySymbol::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt != m_xembed)
-        return QObject::eventFilter(objekt, ereignis);
+    if (objekt != m_xembed) return QObject::eventFilter(objekt, ereignis);
     switch (ereignis->type()) {
-    case QEvent::MouseMove: m_maus(MausBewegt); break;
+    case QEvent::MouseMove:
+        m_maus(MausBewegt);
+        break;
     case QEvent::MouseButtonPress: {
         const auto* e = static_cast<QMouseEvent*>(ereignis);
-        if (e->button() == Qt::RightButton)
-            m_maus(RechtsGedrückt);
+        if (e->button() == Qt::RightButton) m_maus(RechtsGedrückt);
         return true; // no activation besides ours
     }
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton)
-            m_maus(LinksLosgelassen);
+        if (static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) m_maus(LinksLosgelassen);
         return true;
     case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(ereignis)->button() == Qt::RightButton)
-            m_maus(RechtsDoppelklick);
+        if (static_cast<QMouseEvent*>(ereignis)->button() == Qt::RightButton) m_maus(RechtsDoppelklick);
         return true;
-    default: break;
+    default:
+        break;
     }
     return QObject::eventFilter(objekt, ereignis);
 }

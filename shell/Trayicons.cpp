@@ -3,7 +3,9 @@
 #include <QPixmap>
 
 // Resources of a static library must be registered by name, outside any namespace.
-static void trayiconsLaden() { Q_INIT_RESOURCE(trayicons); }
+static void trayiconsLaden() {
+    Q_INIT_RESOURCE(trayicons);
+}
 
 namespace wexa::shell {
 

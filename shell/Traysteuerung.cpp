@@ -13,11 +13,13 @@ Traysteuerung::Traysteuerung(Programm& p, Hauptform& f, Trayanzeige& anzeige, Me
                              Hauptzeitgeber zeitgeber)
     : m_p(p), m_f(f), m_anzeige(anzeige), m_anbindung(anbindung), m_zeitgeber(zeitgeber) {}
 
-QString Traysteuerung::gekürzt(const QString& tip) { return tip.left(63); }
+QString Traysteuerung::gekürzt(const QString& tip) {
+    return tip.left(63);
+}
 
 QString Traysteuerung::normalerTip(const QString& benutzer) const {
-    return QStringLiteral("Wexa® Rev.") + QString::number(Version::revision()) + QStringLiteral("\r\n- Exklusiv für ") +
-           benutzer + QStringLiteral(" -");
+    return QStringLiteral("Wexa® Rev.") + QString::number(Version::revision()) +
+           QStringLiteral("\r\n- Exklusiv für ") + benutzer + QStringLiteral(" -");
 }
 
 void Traysteuerung::erstellen() {
@@ -28,21 +30,18 @@ void Traysteuerung::erstellen() {
 }
 
 void Traysteuerung::entfernen() {
-    if (!m_erstellt)
-        return;
+    if (!m_erstellt) return;
     m_anzeige.entfernen();
     m_erstellt = false;
 }
 
 void Traysteuerung::senden() {
-    if (m_erstellt)
-        m_anzeige.ändern(m_farbe, m_tip);
+    if (m_erstellt) m_anzeige.ändern(m_farbe, m_tip);
 }
 
 QString Traysteuerung::IconFarbe(const QString& wort) {
     // A running animation must not paint over the new colour.
-    if (m_anbindung.AnimationStoppen)
-        m_anbindung.AnimationStoppen();
+    if (m_anbindung.AnimationStoppen) m_anbindung.AnimationStoppen();
     const QString groß = großschreiben(wort);
     if (groß == QLatin1String("ROT"))
         m_farbe = QStringLiteral("Rot");
@@ -72,22 +71,25 @@ void Traysteuerung::menüÖffnen() {
 
 void Traysteuerung::mausNachricht(int nachricht) {
     switch (nachricht) {
-    case MausBewegt: m_f.IconFarbe(QStringLiteral("Blau")); break;
-    case LinksLosgelassen: menüÖffnen(); break;
+    case MausBewegt:
+        m_f.IconFarbe(QStringLiteral("Blau"));
+        break;
+    case LinksLosgelassen:
+        menüÖffnen();
+        break;
     case RechtsGedrückt:
         // A second click of a double-click arrives during this wait.
         m_p.Warten(500);
-        if (!m_rechterDoppelklick)
-            m_anzeige.menüÖffnen();
+        if (!m_rechterDoppelklick) m_anzeige.menüÖffnen();
         m_rechterDoppelklick = false;
         ++m_p.benutzungenHeute;
         break;
     case RechtsDoppelklick:
         m_rechterDoppelklick = true;
-        if (ausschalten)
-            ausschalten();
+        if (ausschalten) ausschalten();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -102,14 +104,13 @@ void Traysteuerung::ResSparenAkt(bool an) {
             t->start();
     }
     if (an) {
-        if (m_anbindung.Timer2Einmal)
-            m_anbindung.Timer2Einmal();
+        if (m_anbindung.Timer2Einmal) m_anbindung.Timer2Einmal();
         if (m_p.einstellungen.fernbedienungAn && m_anbindung.FernbedienungIntervall)
             m_anbindung.FernbedienungIntervall(2000);
-        if (m_anbindung.LadeFensterEntladen)
-            m_anbindung.LadeFensterEntladen();
-        m_tip = gekürzt(QStringLiteral("Wexa® Rev.") + QString::number(Version::revision()) + QStringLiteral(" für ") +
-                        m_p.aktuellerBenutzer + QStringLiteral("\r\n- Im Ressourcen-Spar-Modus! -"));
+        if (m_anbindung.LadeFensterEntladen) m_anbindung.LadeFensterEntladen();
+        m_tip = gekürzt(QStringLiteral("Wexa® Rev.") + QString::number(Version::revision()) +
+                        QStringLiteral(" für ") + m_p.aktuellerBenutzer +
+                        QStringLiteral("\r\n- Im Ressourcen-Spar-Modus! -"));
         senden();
         m_f.IconFarbe(QStringLiteral("Light"));
     } else {

@@ -46,7 +46,8 @@ struct Hauptzeitgeber {
 // messages and the resource-saving mode.
 class Traysteuerung {
 public:
-    Traysteuerung(Programm& p, Hauptform& f, Trayanzeige& anzeige, Menüanbindung& anbindung, Hauptzeitgeber zeitgeber);
+    Traysteuerung(Programm& p, Hauptform& f, Trayanzeige& anzeige, Menüanbindung& anbindung,
+                  Hauptzeitgeber zeitgeber);
 
     // Runs the shut-down question (the right double-click).
     std::function<void()> ausschalten;

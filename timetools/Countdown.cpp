@@ -21,7 +21,9 @@ constexpr double tag = 86400;
 // same time on the next day rather than ending.
 constexpr qint64 nachlauf = -20;
 
-QString zweistellig(qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString zweistellig(qint64 n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 // Counts the boxes that are open while it lives.
 class Frage {
@@ -52,36 +54,30 @@ Zielantwort zielAuswerten(const QString& antwort) {
         }
         if (wert < 0) {
             // A day or more would never come round: the target is a time of day.
-            if (-wert >= 1440)
-                return z;
+            if (-wert >= 1440) return z;
             z.art = Zielantwort::Art::Minuten;
             z.minuten = -wert;
             return z;
         }
-        if (antwort.size() > 2 || !nurZiffern(antwort))
-            return z;
+        if (antwort.size() > 2 || !nurZiffern(antwort)) return z;
         const int stunde = antwort.toInt();
-        if (stunde > 23 || (stunde == 0 && antwort != QLatin1String("0")))
-            return z;
+        if (stunde > 23 || (stunde == 0 && antwort != QLatin1String("0"))) return z;
         z.art = Zielantwort::Art::Uhrzeit;
         z.stunde = stunde;
         z.text = antwort + QStringLiteral(":00");
         return z;
     }
-    if (antwort.size() != 4 && antwort.size() != 5)
-        return z;
+    if (antwort.size() != 4 && antwort.size() != 5) return z;
     // h:mm or hh:mm: the hour from the first two characters, the minute from the last two.
     QStringView vorn = QStringView(antwort).left(2);
-    if (vorn.endsWith(u':'))
-        vorn.chop(1);
+    if (vorn.endsWith(u':')) vorn.chop(1);
     const QStringView hinten = QStringView(antwort).right(2);
     if (!nurZiffern(vorn) || !nurZiffern(hinten) || antwort.indexOf(QLatin1Char(':')) != antwort.size() - 3)
         return z;
     z.stunde = vorn.toInt();
     z.minute = hinten.toInt();
     // A target beyond the day would never be reached.
-    if (z.stunde > 23 || z.minute > 59)
-        return z;
+    if (z.stunde > 23 || z.minute > 59) return z;
     z.art = Zielantwort::Art::Uhrzeit;
     z.text = antwort;
     return z;
@@ -93,14 +89,13 @@ QString festerZieltext(double ziel) {
         const char* text;
     };
     static const Ziel ziele[] = {
-        {57600, "Zeit bis zum Feierabend (16 Uhr):"},         {50400, "Zeit bis zum freien Nachmittag (14 Uhr):"},
-        {79200, "Zeit bis zum Heimfahren (22 Uhr):"},         {21600, "Zeit bis zum Schlafengehen (6 Uhr):"},
-        {30600, "Zeit bis zum Frühstück (8:30 Uhr):"},        {43200, "Zeit bis zum Mittag (12 Uhr):"},
+        {57600, "Zeit bis zum Feierabend (16 Uhr):"},  {50400, "Zeit bis zum freien Nachmittag (14 Uhr):"},
+        {79200, "Zeit bis zum Heimfahren (22 Uhr):"},  {21600, "Zeit bis zum Schlafengehen (6 Uhr):"},
+        {30600, "Zeit bis zum Frühstück (8:30 Uhr):"}, {43200, "Zeit bis zum Mittag (12 Uhr):"},
         {64800, "Zeit bis zum Abendbrot (18 Uhr):"},
     };
     for (const Ziel& z : ziele)
-        if (z.sekunden == ziel)
-            return QString::fromUtf8(z.text);
+        if (z.sekunden == ziel) return QString::fromUtf8(z.text);
     return {};
 }
 
@@ -125,10 +120,8 @@ QString binärAnzeige(qint64 rest) {
 }
 
 QString fensterTitel(qint64 rest, bool binär, bool normalerZustand) {
-    if (binär)
-        return QString::number(std::max<qint64>(rest, 0)) + QLatin1Char('s');
-    if (!normalerZustand)
-        return normalAnzeige(rest);
+    if (binär) return QString::number(std::max<qint64>(rest, 0)) + QLatin1Char('s');
+    if (!normalerZustand) return normalAnzeige(rest);
     const Restzeit r = restZerlegen(rest);
     const QString ms = QString::number(r.minuten) + QStringLiteral("min, ") + QString::number(r.sekunden) +
                        QStringLiteral("sek");
@@ -137,8 +130,7 @@ QString fensterTitel(qint64 rest, bool binär, bool normalerZustand) {
 
 std::optional<QPoint> gespeichertePosition(const QString& text, QSize bildschirm, QSize fenster) {
     const QStringList teile = text.split(QLatin1Char(','));
-    if (teile.size() != 2)
-        return std::nullopt;
+    if (teile.size() != 2) return std::nullopt;
     double links = 0, oben = 0;
     try {
         links = std::abs(Val(teile[0]));
@@ -153,12 +145,10 @@ std::optional<QPoint> gespeichertePosition(const QString& text, QSize bildschirm
 
 QPoint einstellungenPlatz(QPoint maus, QSize tafel, QSize fenster, bool mitRahmen) {
     int links = std::max(0, maus.x() - tafel.width() / 2);
-    if (links + tafel.width() + 80 > fenster.width())
-        links = fenster.width() - tafel.width() - 80;
+    if (links + tafel.width() + 80 > fenster.width()) links = fenster.width() - tafel.width() - 80;
     int oben = std::max(0, maus.y() - tafel.height() / 2);
     const int rand = mitRahmen ? 440 : 0;
-    if (oben + tafel.height() + rand > fenster.height())
-        oben = fenster.height() - tafel.height() - rand;
+    if (oben + tafel.height() + rand > fenster.height()) oben = fenster.height() - tafel.height() - rand;
     return {links, oben};
 }
 
@@ -170,28 +160,28 @@ Countdown::Countdown(Programm& p, Hauptform& f, Zeitdienste dienste, Countdownan
 }
 
 QString Countdown::titel(bool normalerZustand) const {
-    if (!m_gezeichnet)
-        return QStringLiteral("CountdownFenster        [klick mich]");
+    if (!m_gezeichnet) return QStringLiteral("CountdownFenster        [klick mich]");
     return fensterTitel(m_rest, m_binär, normalerZustand);
 }
 
-QString Countdown::schrift() const { return m_binär ? QStringLiteral("Arial") : QStringLiteral("Comic Sans MS"); }
+QString Countdown::schrift() const {
+    return m_binär ? QStringLiteral("Arial") : QStringLiteral("Comic Sans MS");
+}
 
 bool Countdown::schonerAbfragen(bool& aktiv) {
-    if (m_dienste.bildschirmschoner.GetScreenSaveActive(aktiv))
-        return true;
-    m_p.plattform.dialoge.MsgBox(QStringLiteral("Fehler beim Abfragen vom Bildschirmschonerstatus!"), vbExclamation,
-                                 QStringLiteral("Wexa - Countdown - Fehler"));
+    if (m_dienste.bildschirmschoner.GetScreenSaveActive(aktiv)) return true;
+    m_p.plattform.dialoge.MsgBox(QStringLiteral("Fehler beim Abfragen vom Bildschirmschonerstatus!"),
+                                 vbExclamation, QStringLiteral("Wexa - Countdown - Fehler"));
     m_p.FehlerLog(0, {}, QStringLiteral("Fehler beim Abfragen vom Bildschirmschonerstatus"));
     return false;
 }
 
 bool Countdown::schonerSetzen(bool aktiv) {
-    if (m_dienste.bildschirmschoner.SetScreenSaveActive(aktiv))
-        return true;
-    m_p.plattform.dialoge.MsgBox(aktiv ? QStringLiteral("Der Bildschirmschoner konnte nicht aktiviert werden !")
-                                       : QStringLiteral("Der Bildschirmschoner konnte nicht deaktiviert werden !"),
-                                 vbExclamation, QStringLiteral("Wexa - Countdown - Fehler"));
+    if (m_dienste.bildschirmschoner.SetScreenSaveActive(aktiv)) return true;
+    m_p.plattform.dialoge.MsgBox(
+        aktiv ? QStringLiteral("Der Bildschirmschoner konnte nicht aktiviert werden !")
+              : QStringLiteral("Der Bildschirmschoner konnte nicht deaktiviert werden !"),
+        vbExclamation, QStringLiteral("Wexa - Countdown - Fehler"));
     m_p.FehlerLog(0, {}, QStringLiteral("Fehler beim Setzen des Bildschirmschonerstatus"));
     return false;
 }
@@ -204,8 +194,7 @@ bool Countdown::starten() {
     // a new target must not make the window's own setting the one to restore.
     bool aktiv = true;
     if (schonerAbfragen(aktiv)) {
-        if (!m_geladen)
-            m_gespeicherterSchoner = aktiv;
+        if (!m_geladen) m_gespeicherterSchoner = aktiv;
         m_schonerAkt = aktiv;
     }
     m_geladen = true;
@@ -215,17 +204,15 @@ bool Countdown::starten() {
     QString antwort;
     for (;;) {
         antwort = m_p.plattform.dialoge.InputBox(
-            QStringLiteral("Zielzeit in folgendem Format eingeben:\r[hh:mm]     z.B. 16:00\r\rOder verbleibende Zeit in "
-                           "Minuten eingeben:\r[-min]      z.B. -23"),
+            QStringLiteral(
+                "Zielzeit in folgendem Format eingeben:\r[hh:mm]     z.B. 16:00\r\rOder verbleibende Zeit in "
+                "Minuten eingeben:\r[-min]      z.B. -23"),
             QStringLiteral("Countdown initialisieren"), QStringLiteral("16:00"));
-        if (antwort.isEmpty())
-            return false;
+        if (antwort.isEmpty()) return false;
         z = zielAuswerten(antwort);
-        if (z.art != Zielantwort::Art::Fehler)
-            break;
-        m_p.plattform.dialoge.MsgBox(QStringLiteral("Eingabe überprüfen!! [hh:mm] und nicht ") + antwort +
-                                         QLatin1Char('!'),
-                                     vbOKOnly);
+        if (z.art != Zielantwort::Art::Fehler) break;
+        m_p.plattform.dialoge.MsgBox(
+            QStringLiteral("Eingabe überprüfen!! [hh:mm] und nicht ") + antwort + QLatin1Char('!'), vbOKOnly);
     }
 
     m_p.countdownLäuft = true;
@@ -235,22 +222,20 @@ bool Countdown::starten() {
     auto& uhr = m_p.plattform.uhr;
     m_startzeit = uhr.Now().time();
     if (z.art == Zielantwort::Art::Minuten) {
-        m_label1 = QStringLiteral("Von den ") + zahlText(z.minuten, m_p.gebietsschema) + QStringLiteral("min noch übrig:");
+        m_label1 = QStringLiteral("Von den ") + zahlText(z.minuten, m_p.gebietsschema) +
+                   QStringLiteral("min noch übrig:");
         m_minuten = CLng(z.minuten);
         m_ziel = z.minuten * 60 + double(uhr.Timer());
-        if (m_ziel > tag)
-            m_ziel -= tag;
+        if (m_ziel > tag) m_ziel -= tag;
         m_minutenModus = true;
     } else {
         m_label1 = QStringLiteral("Zeit bis ") + z.text + QStringLiteral(" Uhr:");
         m_ziel = z.stunde * 3600.0 + z.minute * 60.0;
     }
-    if (const QString fest = festerZieltext(m_ziel); !fest.isEmpty())
-        m_label1 = fest;
+    if (const QString fest = festerZieltext(m_ziel); !fest.isEmpty()) m_label1 = fest;
 
     melden(true);
-    if (schonerAbfragen(aktiv))
-        m_schonerAkt = aktiv;
+    if (schonerAbfragen(aktiv)) m_schonerAkt = aktiv;
     sofortTicken();
     m_ansicht.neuZeichnen();
     m_f.MeldungAnzeigen(QStringLiteral("Countdown"), QStringLiteral("gestartet"), 1000);
@@ -266,14 +251,12 @@ void Countdown::sofortTicken() {
 }
 
 void Countdown::Timer1_Timer() {
-    if (m_p.beschäftigt)
-        return;
+    if (m_p.beschäftigt) return;
     auto& uhr = m_p.plattform.uhr;
     const qint64 anfang = uhr.GetTickCount();
     const double t = double(uhr.Timer());
     qint64 rest = static_cast<qint64>(rundeGerade(m_ziel - t));
-    if (rest <= nachlauf)
-        rest += static_cast<qint64>(tag);
+    if (rest <= nachlauf) rest += static_cast<qint64>(tag);
     m_rest = rest;
 
     if (rest == 60)
@@ -306,12 +289,12 @@ void Countdown::ende() {
     ton.Beep();
 
     if (m_runterfahren) {
-        if (m_runterfahrFenster)
-            m_runterfahrFenster(std::floor(m_verzögerung));
+        if (m_runterfahrFenster) m_runterfahrFenster(std::floor(m_verzögerung));
         m_ansicht.schließen();
         return;
     }
-    const QString abgelaufen = QStringLiteral("Deine Zeit ist abgelaufen!!!\rUm genau ") + uhrzeit + QLatin1Char('.');
+    const QString abgelaufen =
+        QStringLiteral("Deine Zeit ist abgelaufen!!!\rUm genau ") + uhrzeit + QLatin1Char('.');
     if (m_minutenModus) {
         int antwort = vbNo;
         {
@@ -323,8 +306,7 @@ void Countdown::ende() {
         if (antwort == vbYes) {
             auto& uhr = m_p.plattform.uhr;
             m_ziel = double(uhr.Timer()) + m_minuten * 60.0;
-            if (m_ziel > tag)
-                m_ziel -= tag;
+            if (m_ziel > tag) m_ziel -= tag;
             m_startzeit = uhr.Now().time();
             sofortTicken();
             return;
@@ -344,9 +326,10 @@ void Countdown::RunterfahrenAkt_Click(bool an) {
     m_runterfahren = false;
     if (an) {
         const QString antwort = m_p.plattform.dialoge.InputBox(
-            QStringLiteral("Bitte eine Verzögerungs-Zeit in Minuten eingeben, nach welcher der PC nach Ablauf des "
-                           "Countdowns heruntergefahren werden soll.\rAuf 0 lassen, damit sofort nach Countdownende "
-                           "Heruntergefahren wird.\r[min]"),
+            QStringLiteral(
+                "Bitte eine Verzögerungs-Zeit in Minuten eingeben, nach welcher der PC nach Ablauf des "
+                "Countdowns heruntergefahren werden soll.\rAuf 0 lassen, damit sofort nach Countdownende "
+                "Heruntergefahren wird.\r[min]"),
             QStringLiteral("Wexa - RunterfahrVerzögerung"), QStringLiteral("0"));
         try {
             if (!antwort.isEmpty()) {
@@ -366,22 +349,19 @@ void Countdown::Cd_SSaverAkt_Click(bool an) {
     m_p.plattform.uhr.Sleep(100);
     m_p.Warten(200);
     bool aktiv = an;
-    if (schonerAbfragen(aktiv))
-        m_schonerAkt = aktiv;
+    if (schonerAbfragen(aktiv)) m_schonerAkt = aktiv;
     m_ansicht.neuZeichnen();
 }
 
 void Countdown::ZeitBinär_Click() {
     m_binär = true;
-    if (m_gezeichnet)
-        m_zeitText = binärAnzeige(m_rest);
+    if (m_gezeichnet) m_zeitText = binärAnzeige(m_rest);
     m_ansicht.neuZeichnen();
 }
 
 void Countdown::ZeitNormal_Click() {
     m_binär = false;
-    if (m_gezeichnet)
-        m_zeitText = normalAnzeige(m_rest);
+    if (m_gezeichnet) m_zeitText = normalAnzeige(m_rest);
     m_ansicht.neuZeichnen();
 }
 
@@ -398,15 +378,15 @@ void Countdown::SchriftFarbe_Click(const Farbwahl& wahl) {
     const Frage frage(m_fragen);
     auto& e = m_p.einstellungen;
     const auto schrift = wahl(e.cdSchrift, QStringLiteral("Schriftfarbe"));
-    if (!schrift || *schrift < 0)
-        return;
+    if (!schrift || *schrift < 0) return;
     e.cdSchrift = *schrift;
     m_ansicht.farbenAnwenden();
     m_p.plattform.dialoge.MsgBox(
-        QStringLiteral("Jetzt die Schattenfarbe auswählen.\rZum wegmachen dann einfach OK anklicken."), vbOKOnly,
-        QStringLiteral("Dein Schatten"));
+        QStringLiteral("Jetzt die Schattenfarbe auswählen.\rZum wegmachen dann einfach OK anklicken."),
+        vbOKOnly, QStringLiteral("Dein Schatten"));
     // Starting at the background colour: taking it as it is hides the shadow.
-    if (const auto schatten = wahl(e.cdHintergrund, QStringLiteral("Schattenfarbe")); schatten && *schatten >= 0) {
+    if (const auto schatten = wahl(e.cdHintergrund, QStringLiteral("Schattenfarbe"));
+        schatten && *schatten >= 0) {
         e.cdSchatten = *schatten;
         m_ansicht.farbenAnwenden();
     }
@@ -414,8 +394,7 @@ void Countdown::SchriftFarbe_Click(const Farbwahl& wahl) {
 
 void Countdown::beimSchließen(std::optional<QPoint> position) {
     Timer1.stop();
-    if (m_gespeicherterSchoner)
-        schonerSetzen(*m_gespeicherterSchoner);
+    if (m_gespeicherterSchoner) schonerSetzen(*m_gespeicherterSchoner);
     melden(false);
     m_p.countdownLäuft = false;
     if (position)

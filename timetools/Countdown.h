@@ -127,8 +127,7 @@ private:
     void sofortTicken();
     void ende();
     void melden(bool an) {
-        if (häkchen)
-            häkchen(an);
+        if (häkchen) häkchen(an);
     }
 
     Programm& m_p;

@@ -18,10 +18,12 @@ namespace {
 
 constexpr QSize fenstergröße(440, 230);
 constexpr QPoint schattenVersatz(4, 4);
-constexpr qint32 gelb = 65535;      // an entry under the mouse
+constexpr qint32 gelb = 65535;        // an entry under the mouse
 constexpr qint32 hellgrau = 14737632; // the entries otherwise
 
-QSize twips(QSize pixel) { return pixel * twipsProPixel; }
+QSize twips(QSize pixel) {
+    return pixel * twipsProPixel;
+}
 
 void hintergrund(QWidget& w, const QColor& farbe) {
     QPalette p = w.palette();
@@ -42,11 +44,13 @@ CountdownFenster::CountdownFenster(Programm& p, Hauptform& f, plattform::Zeitdie
                                    std::function<void(float)> runterfahren, QWidget* parent)
     : QWidget(parent, Qt::Window), Zeit2(this), Zeit(this), Label1(this),
       frm_Einstellungen(QStringLiteral("Einstellungen:"), this),
-      Cd_Vordergrund(QStringLiteral("Immer im Vordergrund")), RunterfahrenAkt(QStringLiteral("PC nach Ablauf runterfahren")),
-      Cd_SSaverAkt(QStringLiteral("Bildschirmschoner zulassen")), ZeitBinär(QStringLiteral("Binäre Zeitanzeige")),
-      ZeitNormal(QStringLiteral("Normale Zeitanzeige")), CountdownÄndern(QStringLiteral("Zielzeit ändern")),
-      SchriftFarbe(QStringLiteral("Schriftfarbe ändern")), HintergrundFarbe(QStringLiteral("Hintergrundfarbe ändern")),
-      Label4(QStringLiteral("X")), m_p(p), m_f(f), m_countdown(p, f, dienste, *this, std::move(runterfahren)) {
+      Cd_Vordergrund(QStringLiteral("Immer im Vordergrund")),
+      RunterfahrenAkt(QStringLiteral("PC nach Ablauf runterfahren")),
+      Cd_SSaverAkt(QStringLiteral("Bildschirmschoner zulassen")),
+      ZeitBinär(QStringLiteral("Binäre Zeitanzeige")), ZeitNormal(QStringLiteral("Normale Zeitanzeige")),
+      CountdownÄndern(QStringLiteral("Zielzeit ändern")), SchriftFarbe(QStringLiteral("Schriftfarbe ändern")),
+      HintergrundFarbe(QStringLiteral("Hintergrundfarbe ändern")), Label4(QStringLiteral("X")), m_p(p),
+      m_f(f), m_countdown(p, f, dienste, *this, std::move(runterfahren)) {
     setObjectName(QStringLiteral("CountdownFenster"));
     setWindowTitle(m_countdown.titel(true));
     setFixedSize(fenstergröße);
@@ -103,24 +107,26 @@ CountdownFenster::CountdownFenster(Programm& p, Hauptform& f, plattform::Zeitdie
     connect(&Cd_Vordergrund, &QCheckBox::clicked, this, [this] { Cd_Vordergrund_Click(); });
     connect(&RunterfahrenAkt, &QCheckBox::clicked, this,
             [this] { m_countdown.RunterfahrenAkt_Click(RunterfahrenAkt.isChecked()); });
-    connect(&Cd_SSaverAkt, &QCheckBox::clicked, this, [this] { m_countdown.Cd_SSaverAkt_Click(Cd_SSaverAkt.isChecked()); });
+    connect(&Cd_SSaverAkt, &QCheckBox::clicked, this,
+            [this] { m_countdown.Cd_SSaverAkt_Click(Cd_SSaverAkt.isChecked()); });
 
     farbwahl = [this](qint32 anfang, const QString& titel) -> std::optional<qint32> {
         const QColor farbe = QColorDialog::getColor(farbeAusWert(anfang), this, titel);
-        if (!farbe.isValid())
-            return std::nullopt;
+        if (!farbe.isValid()) return std::nullopt;
         return wertAusFarbe(farbe);
     };
 
-    for (QWidget* w : std::initializer_list<QWidget*>{&Zeit, &frm_Einstellungen, &Cd_Vordergrund, &RunterfahrenAkt,
-                                                      &Cd_SSaverAkt, &ZeitBinär, &ZeitNormal, &CountdownÄndern,
-                                                      &SchriftFarbe, &HintergrundFarbe, &Label4})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             &Zeit, &frm_Einstellungen, &Cd_Vordergrund, &RunterfahrenAkt, &Cd_SSaverAkt, &ZeitBinär,
+             &ZeitNormal, &CountdownÄndern, &SchriftFarbe, &HintergrundFarbe, &Label4})
         w->installEventFilter(this);
     farbenAnwenden();
     neuZeichnen();
 }
 
-QSize CountdownFenster::fensterTwips() const { return twips(frameGeometry().size()); }
+QSize CountdownFenster::fensterTwips() const {
+    return twips(frameGeometry().size());
+}
 
 void CountdownFenster::positionieren() {
     QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -131,7 +137,8 @@ void CountdownFenster::positionieren() {
             move(fläche.topLeft() + *platz / twipsProPixel);
             return;
         }
-        m_p.FehlerLog(0, {}, QStringLiteral("Countdownposition fehlerhaft geladen (") + gespeichert + QLatin1Char(')'));
+        m_p.FehlerLog(
+            0, {}, QStringLiteral("Countdownposition fehlerhaft geladen (") + gespeichert + QLatin1Char(')'));
     }
     move(fläche.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
@@ -199,8 +206,8 @@ void CountdownFenster::Zeit_MouseUp(Qt::MouseButton knopf, QPoint punkt) {
         frm_Einstellungen.hide();
         // The limits are the whole window's size, border included, so the
         // margin keeps the panel clear of the bottom edge under a title bar.
-        const QPoint platz = einstellungenPlatz(punkt * twipsProPixel, twips(frm_Einstellungen.size()), fensterTwips(),
-                                                !m_undercover);
+        const QPoint platz = einstellungenPlatz(punkt * twipsProPixel, twips(frm_Einstellungen.size()),
+                                                fensterTwips(), !m_undercover);
         frm_Einstellungen.move(platz / twipsProPixel);
         frm_Einstellungen.raise();
         frm_Einstellungen.show();
@@ -214,15 +221,13 @@ void CountdownFenster::closeEvent(QCloseEvent* ereignis) {
         return;
     }
     std::optional<QPoint> platz;
-    if (m_platziert)
-        platz = frameGeometry().topLeft() * twipsProPixel;
+    if (m_platziert) platz = frameGeometry().topLeft() * twipsProPixel;
     m_countdown.beimSchließen(platz);
     ereignis->accept();
 }
 
 void CountdownFenster::changeEvent(QEvent* ereignis) {
-    if (ereignis->type() == QEvent::WindowStateChange)
-        neuZeichnen();
+    if (ereignis->type() == QEvent::WindowStateChange) neuZeichnen();
     QWidget::changeEvent(ereignis);
 }
 
@@ -234,8 +239,7 @@ bool CountdownFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
             Zeit_MouseUp(maus->button(), Zeit.mapTo(this, maus->position().toPoint()));
             return true;
         }
-        if (maus->button() != Qt::LeftButton)
-            break;
+        if (maus->button() != Qt::LeftButton) break;
         if (objekt == &ZeitBinär)
             m_countdown.ZeitBinär_Click();
         else if (objekt == &ZeitNormal)
@@ -262,7 +266,8 @@ bool CountdownFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
         else if (objekt != &Zeit && objekt != &frm_Einstellungen)
             hintergrund(*static_cast<QWidget*>(objekt), farbeAusWert(hellgrau));
         break;
-    default: break;
+    default:
+        break;
     }
     return QWidget::eventFilter(objekt, ereignis);
 }

@@ -13,8 +13,8 @@ namespace wexa::zeit {
 // switches between the framed window and the bare time (undercover).
 class CountdownFenster final : public QWidget, public Countdownansicht {
 public:
-    CountdownFenster(Programm& p, Hauptform& f, plattform::Zeitdienste dienste, std::function<void(float)> runterfahren,
-                     QWidget* parent = nullptr);
+    CountdownFenster(Programm& p, Hauptform& f, plattform::Zeitdienste dienste,
+                     std::function<void(float)> runterfahren, QWidget* parent = nullptr);
 
     Countdown& countdown() { return m_countdown; }
     bool undercover() const { return m_undercover; }

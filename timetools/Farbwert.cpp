@@ -4,7 +4,8 @@ namespace wexa::zeit {
 
 QColor farbeAusWert(qint32 wert) {
     const auto w = static_cast<quint32>(wert);
-    return QColor(static_cast<int>(w & 0xFF), static_cast<int>((w >> 8) & 0xFF), static_cast<int>((w >> 16) & 0xFF));
+    return QColor(static_cast<int>(w & 0xFF), static_cast<int>((w >> 8) & 0xFF),
+                  static_cast<int>((w >> 16) & 0xFF));
 }
 
 qint32 wertAusFarbe(const QColor& farbe) {

@@ -9,11 +9,11 @@ namespace wexa::zeit {
 bool herunterfahren(Programm& p, Hauptform& f, plattform::Sitzung& sitzung, const QString& kontext) {
     f.IconFarbe(QStringLiteral("Rot"));
     QString grund;
-    if (sitzung.Ausschalten(&grund))
-        return true;
+    if (sitzung.Ausschalten(&grund)) return true;
     p.FehlerLog(0, grund, kontext);
     p.plattform.dialoge.MsgBox(
-        QStringLiteral("PC kann aufgrund mangelndem Verständnis des Betriebssystems nicht heruntergefahren werden!"),
+        QStringLiteral(
+            "PC kann aufgrund mangelndem Verständnis des Betriebssystems nicht heruntergefahren werden!"),
         plattform::vbExclamation, QStringLiteral("Fatal Error"));
     f.IconFarbe(QStringLiteral("Blau"));
     return false;

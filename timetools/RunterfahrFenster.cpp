@@ -5,10 +5,11 @@
 
 namespace wexa::zeit {
 
-RunterfahrFenster::RunterfahrFenster(Programm& p, Hauptform& f, plattform::Zeitdienste dienste, float verzögerung,
-                                     std::function<void()> programmSchließen, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), Label1(QStringLiteral("Zeit bis zum Runterfahren:")),
-      Abbruch(QStringLiteral("Runterfahren abbrechen")),
+RunterfahrFenster::RunterfahrFenster(Programm& p, Hauptform& f, plattform::Zeitdienste dienste,
+                                     float verzögerung, std::function<void()> programmSchließen,
+                                     QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+      Label1(QStringLiteral("Zeit bis zum Runterfahren:")), Abbruch(QStringLiteral("Runterfahren abbrechen")),
       m_zähler(p, f, dienste, verzögerung, std::move(programmSchließen)) {
     setObjectName(QStringLiteral("RunterfahrFenster"));
     Zeit.setObjectName(QStringLiteral("Zeit"));

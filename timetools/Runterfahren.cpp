@@ -11,11 +11,12 @@
 
 namespace wexa::zeit {
 
-Runterfahrzähler::Runterfahrzähler(Programm& p, Hauptform& f, plattform::Zeitdienste dienste, float verzögerung,
-                                   std::function<void()> programmSchließen)
+Runterfahrzähler::Runterfahrzähler(Programm& p, Hauptform& f, plattform::Zeitdienste dienste,
+                                   float verzögerung, std::function<void()> programmSchließen)
     : m_p(p), m_f(f), m_dienste(dienste), m_programmSchließen(std::move(programmSchließen)) {
     // Whole seconds; a negative or absurd delay must not count forever.
-    const double sekunden = std::isfinite(verzögerung) ? std::clamp(std::round(double(verzögerung)), 0.0, 32767.0 * 60) : 0;
+    const double sekunden =
+        std::isfinite(verzögerung) ? std::clamp(std::round(double(verzögerung)), 0.0, 32767.0 * 60) : 0;
     m_minuten = static_cast<qint16>(sekunden / 60);
     m_sekunden = static_cast<qint16>(sekunden - m_minuten * 60.0);
     Timer1.setInterval(1000);
@@ -24,19 +25,18 @@ Runterfahrzähler::Runterfahrzähler(Programm& p, Hauptform& f, plattform::Zeitd
 }
 
 QString Runterfahrzähler::zeit() const {
-    return QString::number(m_minuten) + QLatin1Char(':') + QStringLiteral("%1").arg(m_sekunden, 2, 10, QLatin1Char('0'));
+    return QString::number(m_minuten) + QLatin1Char(':') +
+           QStringLiteral("%1").arg(m_sekunden, 2, 10, QLatin1Char('0'));
 }
 
 QString Runterfahrzähler::titel() const {
-    return QStringLiteral("Noch: ") + QString::number(m_minuten) + QStringLiteral("min, ") + QString::number(m_sekunden) +
-           QStringLiteral("sek");
+    return QStringLiteral("Noch: ") + QString::number(m_minuten) + QStringLiteral("min, ") +
+           QString::number(m_sekunden) + QStringLiteral("sek");
 }
 
 void Runterfahrzähler::Timer1_Timer() {
-    if (m_p.beschäftigt)
-        return;
-    if (anzeigen)
-        anzeigen();
+    if (m_p.beschäftigt) return;
+    if (anzeigen) anzeigen();
     if (m_sekunden > 0) {
         --m_sekunden;
         return;
@@ -50,11 +50,9 @@ void Runterfahrzähler::Timer1_Timer() {
 }
 
 void Runterfahrzähler::Abbruch_Click() {
-    if (m_fährtHerunter)
-        return;
+    if (m_fährtHerunter) return;
     Timer1.stop();
-    if (schließen)
-        schließen();
+    if (schließen) schließen();
 }
 
 void Runterfahrzähler::ausschalten() {
@@ -66,10 +64,8 @@ void Runterfahrzähler::ausschalten() {
     // Refused: nothing is left to count, so the window goes as well. Closing
     // may end this object, so what comes after is taken first.
     const auto programmSchließen = m_programmSchließen;
-    if (schließen)
-        schließen();
-    if (angenommen && programmSchließen)
-        programmSchließen();
+    if (schließen) schließen();
+    if (angenommen && programmSchließen) programmSchließen();
 }
 
 } // namespace wexa::zeit

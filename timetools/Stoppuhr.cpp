@@ -6,7 +6,9 @@
 namespace wexa::zeit {
 
 namespace {
-QString zweistellig(qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString zweistellig(qint64 n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 constexpr int grundintervall = 100;
 } // namespace
 
@@ -15,8 +17,8 @@ QString stoppuhrText(qint64 ms) {
     const qint64 stunden = hundertstel / 360000;
     const qint64 minuten = hundertstel / 6000 % 60;
     const qint64 sekunden = hundertstel / 100 % 60;
-    return zweistellig(stunden) + QLatin1Char(':') + zweistellig(minuten) + QLatin1Char(':') + zweistellig(sekunden) +
-           QLatin1Char(':') + zweistellig(hundertstel % 100);
+    return zweistellig(stunden) + QLatin1Char(':') + zweistellig(minuten) + QLatin1Char(':') +
+           zweistellig(sekunden) + QLatin1Char(':') + zweistellig(hundertstel % 100);
 }
 
 Stoppuhr::Stoppuhr(Programm& p) : m_p(p) {
@@ -26,8 +28,7 @@ Stoppuhr::Stoppuhr(Programm& p) : m_p(p) {
 }
 
 void Stoppuhr::melden() {
-    if (geändert)
-        geändert();
+    if (geändert) geändert();
 }
 
 void Stoppuhr::Start_Click() {
@@ -39,8 +40,7 @@ void Stoppuhr::Start_Click() {
 }
 
 void Stoppuhr::Stopp_Click() {
-    if (!Timer1.isActive())
-        return;
+    if (!Timer1.isActive()) return;
     Timer1.stop();
     // One more reading, so the display shows the moment of the stop.
     Timer1_Timer();
@@ -58,15 +58,15 @@ void Stoppuhr::Reset_Click() {
 }
 
 void Stoppuhr::Timer1_Timer() {
-    if (m_p.beschäftigt)
-        return;
+    if (m_p.beschäftigt) return;
     auto& uhr = m_p.plattform.uhr;
     const qint64 anfang = uhr.GetTickCount();
     m_laufzeit = anfang - m_startmarke;
     m_zeit = stoppuhrText(m_laufzeit + m_bisher);
     melden();
     if (Timer1.isActive())
-        Timer1.setInterval(kompensiertesIntervall(m_p.intervalle[StoppuhrPlatz], uhr.GetTickCount() - anfang));
+        Timer1.setInterval(
+            kompensiertesIntervall(m_p.intervalle[StoppuhrPlatz], uhr.GetTickCount() - anfang));
 }
 
 } // namespace wexa::zeit

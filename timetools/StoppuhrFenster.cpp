@@ -8,8 +8,9 @@ namespace wexa::zeit {
 
 StoppuhrFenster::StoppuhrFenster(Programm& p, QWidget* parent)
     : QWidget(parent, Qt::Window), Label1(QStringLiteral("Stunden")), Label2(QStringLiteral("Minuten")),
-      Label3(QStringLiteral("Sekunden")), Label4(QStringLiteral("1/100 Sekunden")), Start(QStringLiteral("Start")),
-      Stopp(QStringLiteral("Stopp")), Reset(QStringLiteral("Reset")), m_uhr(p) {
+      Label3(QStringLiteral("Sekunden")), Label4(QStringLiteral("1/100 Sekunden")),
+      Start(QStringLiteral("Start")), Stopp(QStringLiteral("Stopp")), Reset(QStringLiteral("Reset")),
+      m_uhr(p) {
     setObjectName(QStringLiteral("StoppuhrFenster"));
     setWindowTitle(QStringLiteral("Stoppuhr"));
     Zeit.setObjectName(QStringLiteral("Zeit"));

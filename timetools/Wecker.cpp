@@ -27,11 +27,12 @@ int ganzeZahl(const QString& text, const QLocale& g) {
 // Everything from the first line break on: a pasted text may carry one.
 void ersteZeile(QString& text) {
     const qsizetype ende = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    if (ende >= 0)
-        text.truncate(ende);
+    if (ende >= 0) text.truncate(ende);
 }
 
-constexpr float sekunden(int h, int m, int s = 0) { return float(h * 3600 + m * 60 + s); }
+constexpr float sekunden(int h, int m, int s = 0) {
+    return float(h * 3600 + m * 60 + s);
+}
 
 } // namespace
 
@@ -48,13 +49,15 @@ Wecker::Ergebnis Wecker::OKButton_Click() {
     // keeps its whole time when a correction is refused.
     const int stunde = ganzeZahl(e.weckStdBox, m_p.gebietsschema);
     if (stunde < 0 || stunde >= 24) {
-        dialoge.MsgBox(QStringLiteral("Stundenangabe überprüfen!\r") + e.weckStdBox + QStringLiteral(" zählt nicht!"),
+        dialoge.MsgBox(QStringLiteral("Stundenangabe überprüfen!\r") + e.weckStdBox +
+                           QStringLiteral(" zählt nicht!"),
                        vbCritical, QStringLiteral("Fatal Error"));
         return Ergebnis::StundenFalsch;
     }
     const int minute = ganzeZahl(e.weckMinBox, m_p.gebietsschema);
     if (minute < 0 || minute >= 60) {
-        dialoge.MsgBox(QStringLiteral("Minutenangabe überprüfen!\r") + e.weckMinBox + QStringLiteral(" zählt nicht!"),
+        dialoge.MsgBox(QStringLiteral("Minutenangabe überprüfen!\r") + e.weckMinBox +
+                           QStringLiteral(" zählt nicht!"),
                        vbCritical, QStringLiteral("Fatal Error"));
         return Ergebnis::MinutenFalsch;
     }
@@ -90,7 +93,9 @@ void Wecker::WeckDeaktivieren_Click() {
     m_frühstück = m_mittag = m_feierabend = false;
 }
 
-void Wecker::VorQMT_Click() { Timer2.stop(); }
+void Wecker::VorQMT_Click() {
+    Timer2.stop();
+}
 
 void Wecker::WeckZeiten_Click() {
     m_p.plattform.dialoge.MsgBox(
@@ -100,8 +105,7 @@ void Wecker::WeckZeiten_Click() {
 }
 
 void Wecker::Timer2_Timer() {
-    if (m_p.beschäftigt)
-        return;
+    if (m_p.beschäftigt) return;
     const auto& e = m_p.einstellungen;
     const float anfang = sekunden(e.weckStd, e.weckMin);
     const float ende = anfang + 60; // 23:59 ends with the day
@@ -110,15 +114,13 @@ void Wecker::Timer2_Timer() {
         m_ausgelöst = false;
         return;
     }
-    if (m_ausgelöst)
-        return;
+    if (m_ausgelöst) return;
     // Set before anything is shown: ticks that come while the box is open
     // must not raise the alarm again.
     m_ausgelöst = true;
     m_ton.Beep();
     m_ton.Beep();
-    if (WeckRunterfahrenCheck && m_runterfahren)
-        m_runterfahren(m_verzögerung);
+    if (WeckRunterfahrenCheck && m_runterfahren) m_runterfahren(m_verzögerung);
     const QString uhrzeit = langeZeit(m_p.plattform.uhr.Now().time(), m_p.gebietsschema).chopped(3);
     m_p.plattform.dialoge.MsgBox(e.weckMeldung + QLatin1Char('\r') + uhrzeit + QStringLiteral(" Uhr!"),
                                  vbOKOnly | vbSystemModal, e.weckTitel);
@@ -135,8 +137,7 @@ void Wecker::erinnerungenPrüfen() {
         m_frühstück = m_mittag = m_feierabend = false;
         return;
     }
-    if (!m.VorQMT)
-        return;
+    if (!m.VorQMT) return;
     const float t = m_p.plattform.uhr.Timer();
     // Each flag is set (and the previous one cleared) before the box opens,
     // so the ticks that arrive while it is open stay quiet.
@@ -152,8 +153,7 @@ void Wecker::erinnerungenPrüfen() {
         erinnern("PAUSE!!", "Mittag essen gehen!");
         return;
     }
-    if (m_feierabend)
-        return;
+    if (m_feierabend) return;
     const bool freitag = m_p.plattform.uhr.Now().date().dayOfWeek() == Qt::Friday;
     if (freitag && t >= sekunden(14, 45) && t <= sekunden(20, 0)) {
         m_feierabend = true;

@@ -21,9 +21,15 @@ WeckerFenster::WeckerFenster(Programm& p, Wecker& wecker, QWidget* parent)
     setObjectName(QStringLiteral("WeckerFenster"));
     setWindowTitle(QStringLiteral("Weckzeit einstellen"));
     const std::pair<QWidget*, const char*> namen[] = {
-        {&Stunden, "Stunden"},       {&Minuten, "Minuten"},   {&Titelleiste, "Titelleiste"},
-        {&Meldung, "Meldung"},       {&RMinEinstell, "RMinEinstell"}, {&WeckRunterfahrenCheck, "WeckRunterfahrenCheck"},
-        {&Zeit, "Zeit"},             {&OKButton, "OKButton"}, {&CancelButton, "CancelButton"},
+        {&Stunden, "Stunden"},
+        {&Minuten, "Minuten"},
+        {&Titelleiste, "Titelleiste"},
+        {&Meldung, "Meldung"},
+        {&RMinEinstell, "RMinEinstell"},
+        {&WeckRunterfahrenCheck, "WeckRunterfahrenCheck"},
+        {&Zeit, "Zeit"},
+        {&OKButton, "OKButton"},
+        {&CancelButton, "CancelButton"},
     };
     for (const auto& [w, name] : namen)
         w->setObjectName(QString::fromLatin1(name));
@@ -75,13 +81,13 @@ WeckerFenster::WeckerFenster(Programm& p, Wecker& wecker, QWidget* parent)
     auto& e = m_p.einstellungen;
     connect(&Stunden, &QLineEdit::textChanged, this, [this, &e](const QString& t) {
         e.weckStdBox = t;
-        if (m_autoWeiter && t.size() == 2)
-            Minuten.setFocus(Qt::OtherFocusReason);
+        if (m_autoWeiter && t.size() == 2) Minuten.setFocus(Qt::OtherFocusReason);
     });
     connect(&Minuten, &QLineEdit::textChanged, this, [&e](const QString& t) { e.weckMinBox = t; });
     connect(&Titelleiste, &QLineEdit::textChanged, this, [&e](const QString& t) { e.weckTitel = t; });
     connect(&Meldung, &QLineEdit::textChanged, this, [&e](const QString& t) { e.weckMeldung = t; });
-    connect(&RMinEinstell, &QLineEdit::textChanged, this, [this](const QString& t) { m_wecker.RMinEinstell = t; });
+    connect(&RMinEinstell, &QLineEdit::textChanged, this,
+            [this](const QString& t) { m_wecker.RMinEinstell = t; });
     connect(&WeckRunterfahrenCheck, &QCheckBox::clicked, this, [this] { WeckRunterfahrenCheck_Click(); });
     connect(&OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(&CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
@@ -98,12 +104,14 @@ void WeckerFenster::auffrischen() {
     const bool weiter = m_autoWeiter;
     m_autoWeiter = false;
     const std::pair<QLineEdit*, QString> werte[] = {
-        {&Stunden, e.weckStdBox},   {&Minuten, e.weckMinBox},          {&Titelleiste, e.weckTitel},
-        {&Meldung, e.weckMeldung},  {&RMinEinstell, m_wecker.RMinEinstell},
+        {&Stunden, e.weckStdBox},
+        {&Minuten, e.weckMinBox},
+        {&Titelleiste, e.weckTitel},
+        {&Meldung, e.weckMeldung},
+        {&RMinEinstell, m_wecker.RMinEinstell},
     };
     for (const auto& [box, wert] : werte)
-        if (box->text() != wert)
-            box->setText(wert);
+        if (box->text() != wert) box->setText(wert);
     WeckRunterfahrenCheck.setChecked(m_wecker.WeckRunterfahrenCheck);
     RMinEinstell.setEnabled(m_wecker.WeckRunterfahrenCheck);
     m_autoWeiter = weiter;
@@ -134,7 +142,9 @@ void WeckerFenster::OKButton_Click() {
     }
 }
 
-void WeckerFenster::CancelButton_Click() { hide(); }
+void WeckerFenster::CancelButton_Click() {
+    hide();
+}
 
 void WeckerFenster::WeckRunterfahrenCheck_Click() {
     const bool an = WeckRunterfahrenCheck.isChecked();

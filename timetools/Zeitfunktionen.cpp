@@ -29,9 +29,15 @@ Zeitfunktionen::~Zeitfunktionen() {
     delete m_runterfahr.data();
 }
 
-CountdownFenster* Zeitfunktionen::countdownFenster() const { return m_countdown; }
-StoppuhrFenster* Zeitfunktionen::stoppuhrFenster() const { return m_stoppuhr; }
-RunterfahrFenster* Zeitfunktionen::runterfahrFenster() const { return m_runterfahr; }
+CountdownFenster* Zeitfunktionen::countdownFenster() const {
+    return m_countdown;
+}
+StoppuhrFenster* Zeitfunktionen::stoppuhrFenster() const {
+    return m_stoppuhr;
+}
+RunterfahrFenster* Zeitfunktionen::runterfahrFenster() const {
+    return m_runterfahr;
+}
 
 void Zeitfunktionen::weckerAktivieren() {
     if (m_weckerFenster)
@@ -51,32 +57,32 @@ void Zeitfunktionen::WeckDeaktivieren_Click() {
 }
 
 void Zeitfunktionen::WeckEinstell_Click() {
-    if (!m_weckerFenster)
-        m_weckerFenster = std::make_unique<WeckerFenster>(m_p, m_wecker);
+    if (!m_weckerFenster) m_weckerFenster = std::make_unique<WeckerFenster>(m_p, m_wecker);
     nachVorn(m_weckerFenster.get());
 }
 
-void Zeitfunktionen::VorQMT_Click() { m_wecker.VorQMT_Click(); }
+void Zeitfunktionen::VorQMT_Click() {
+    m_wecker.VorQMT_Click();
+}
 
-void Zeitfunktionen::WeckZeiten_Click() { m_wecker.WeckZeiten_Click(); }
+void Zeitfunktionen::WeckZeiten_Click() {
+    m_wecker.WeckZeiten_Click();
+}
 
 void Zeitfunktionen::weckfensterUhrzeit(const QString& uhrzeit) {
-    if (m_weckerFenster)
-        m_weckerFenster->Zeit.setText(uhrzeit);
+    if (m_weckerFenster) m_weckerFenster->Zeit.setText(uhrzeit);
 }
 
 void Zeitfunktionen::häkchenSetzen(bool an) {
     m_countdownHäkchen = an;
-    if (countdownHäkchenGeändert)
-        countdownHäkchenGeändert(an);
+    if (countdownHäkchenGeändert) countdownHäkchenGeändert(an);
 }
 
 void Zeitfunktionen::Countdown_Click() {
     if (m_countdownHäkchen) {
         // Only hidden: a running countdown goes on and the next click shows it.
         häkchenSetzen(false);
-        if (m_countdown)
-            m_countdown->hide();
+        if (m_countdown) m_countdown->hide();
         return;
     }
     häkchenSetzen(true);
@@ -93,8 +99,7 @@ void Zeitfunktionen::countdownZeigen() {
     m_countdown->countdown().häkchen = [this](bool an) { häkchenSetzen(an); };
     m_countdown->countdown().starten();
     // Cancelled at the first question: the window goes again.
-    if (!m_p.countdownLäuft)
-        m_countdown->close();
+    if (!m_p.countdownLäuft) m_countdown->close();
 }
 
 void Zeitfunktionen::Stoppuhr_Click() {

@@ -25,7 +25,8 @@ class WeckerFenster;
 class Zeitfunktionen {
 public:
     // `programmSchließen` ends the program in order (after an accepted shut-down).
-    Zeitfunktionen(Programm& p, Hauptform& f, plattform::Zeitdienste dienste, std::function<void()> programmSchließen);
+    Zeitfunktionen(Programm& p, Hauptform& f, plattform::Zeitdienste dienste,
+                   std::function<void()> programmSchließen);
     ~Zeitfunktionen();
     Zeitfunktionen(const Zeitfunktionen&) = delete;
     Zeitfunktionen& operator=(const Zeitfunktionen&) = delete;

@@ -30,8 +30,7 @@ QString fehlertext(const QDBusMessage& antwort) {
 } // namespace
 
 DBusBildschirmschoner::~DBusBildschirmschoner() {
-    if (m_gehemmt)
-        SetScreenSaveActive(true);
+    if (m_gehemmt) SetScreenSaveActive(true);
 }
 
 bool DBusBildschirmschoner::GetScreenSaveActive(bool& aktiv) {
@@ -45,8 +44,7 @@ bool DBusBildschirmschoner::GetScreenSaveActive(bool& aktiv) {
 }
 
 bool DBusBildschirmschoner::SetScreenSaveActive(bool aktiv) {
-    if (aktiv != m_gehemmt)
-        return true; // already as asked
+    if (aktiv != m_gehemmt) return true; // already as asked
     if (!aktiv) {
         const QDBusMessage antwort =
             aufrufen(QStringLiteral("Inhibit"), {QStringLiteral("Wexa"), QStringLiteral("Countdown läuft")});

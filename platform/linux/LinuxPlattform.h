@@ -20,7 +20,8 @@ public:
 class QtDialoge final : public Dialoge {
 public:
     int MsgBox(const QString& text, int stil, const QString& titel) override;
-    QString InputBox(const QString& text, const QString& titel, const QString& vorgabe, bool verdeckt) override;
+    QString InputBox(const QString& text, const QString& titel, const QString& vorgabe,
+                     bool verdeckt) override;
 };
 
 class LinuxStarter final : public Programmstarter {

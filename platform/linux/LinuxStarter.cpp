@@ -16,13 +16,19 @@ namespace wexa::plattform {
 QStringList LinuxStarter::kandidaten(Rolle rolle) {
     switch (rolle) {
     case Rolle::Editor:
-        return {QStringLiteral("gnome-text-editor"), QStringLiteral("gedit"), QStringLiteral("kate"),
-                QStringLiteral("mousepad"), QStringLiteral("xed"), QStringLiteral("pluma"),
-                QStringLiteral("kwrite"), QStringLiteral("featherpad"), QStringLiteral("leafpad"),
+        return {QStringLiteral("gnome-text-editor"),
+                QStringLiteral("gedit"),
+                QStringLiteral("kate"),
+                QStringLiteral("mousepad"),
+                QStringLiteral("xed"),
+                QStringLiteral("pluma"),
+                QStringLiteral("kwrite"),
+                QStringLiteral("featherpad"),
+                QStringLiteral("leafpad"),
                 QStringLiteral("xedit")};
     case Rolle::Rechner:
-        return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("galculator"),
-                QStringLiteral("qalculate-gtk"), QStringLiteral("mate-calc"), QStringLiteral("xcalc")};
+        return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),     QStringLiteral("galculator"),
+                QStringLiteral("qalculate-gtk"),    QStringLiteral("mate-calc"), QStringLiteral("xcalc")};
     case Rolle::Terminal:
         return {QStringLiteral("x-terminal-emulator"), QStringLiteral("gnome-terminal"),
                 QStringLiteral("konsole"), QStringLiteral("xfce4-terminal"), QStringLiteral("xterm")};
@@ -31,7 +37,7 @@ QStringList LinuxStarter::kandidaten(Rolle rolle) {
                 QStringLiteral("xfce4-taskmanager"), QStringLiteral("ksysguard"), QStringLiteral("lxtask")};
     case Rolle::Dateimanager:
         return {QStringLiteral("nautilus"), QStringLiteral("dolphin"), QStringLiteral("thunar"),
-                QStringLiteral("nemo"), QStringLiteral("caja"), QStringLiteral("pcmanfm")};
+                QStringLiteral("nemo"),     QStringLiteral("caja"),    QStringLiteral("pcmanfm")};
     case Rolle::Zeiteinstellung:
         return {QStringLiteral("gnome-control-center")};
     case Rolle::Bildschirmschoner:
@@ -48,7 +54,7 @@ QStringList vorweg(Rolle rolle, const QString& name) {
         return {QStringLiteral("datetime")};
     if (rolle == Rolle::Bildschirmschoner)
         return name == QLatin1String("xset") ? QStringList{QStringLiteral("s"), QStringLiteral("activate")}
-                                              : QStringList{QStringLiteral("activate")};
+                                             : QStringList{QStringLiteral("activate")};
     return {};
 }
 
@@ -57,8 +63,7 @@ QStringList vorweg(Rolle rolle, const QString& name) {
 std::optional<Aufruf> imTerminal(const QStringList& befehl, const Programmsuche& finde) {
     for (const QString& name : LinuxStarter::kandidaten(Rolle::Terminal)) {
         const QString pfad = finde(name);
-        if (pfad.isEmpty())
-            continue;
+        if (pfad.isEmpty()) continue;
         // Each terminal has its own way to be told "run this argument list".
         QString schalter = QStringLiteral("-e");
         if (name == QLatin1String("gnome-terminal"))
@@ -73,11 +78,9 @@ std::optional<Aufruf> imTerminal(const QStringList& befehl, const Programmsuche&
 std::optional<Aufruf> rollenAufruf(Rolle rolle, const QStringList& argumente, const Programmsuche& finde) {
     for (const QString& name : LinuxStarter::kandidaten(rolle)) {
         const QString pfad = finde(name);
-        if (!pfad.isEmpty())
-            return Aufruf{pfad, vorweg(rolle, name) + argumente};
+        if (!pfad.isEmpty()) return Aufruf{pfad, vorweg(rolle, name) + argumente};
     }
-    if (rolle == Rolle::Terminal)
-        return std::nullopt;
+    if (rolle == Rolle::Terminal) return std::nullopt;
     if (rolle == Rolle::Taskmanager && !finde(QStringLiteral("top")).isEmpty())
         return imTerminal({QStringLiteral("top")}, finde);
     if (rolle == Rolle::Zeiteinstellung && !finde(QStringLiteral("timedatectl")).isEmpty()) {
@@ -93,21 +96,21 @@ std::optional<Aufruf> rollenAufruf(Rolle rolle, const QStringList& argumente, co
 
 namespace {
 
-QString installiert(const QString& name) { return QStandardPaths::findExecutable(name); }
+QString installiert(const QString& name) {
+    return QStandardPaths::findExecutable(name);
+}
 
 // The desktop's file manager shows the item selected in its folder.
 bool elementZeigen(const QString& pfad) {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface())
-        return false;
+    if (!bus.isConnected() || !bus.interface()) return false;
     const QString dienst = QStringLiteral("org.freedesktop.FileManager1");
     const QDBusReply<QStringList> aktivierbar = bus.interface()->call(QStringLiteral("ListActivatableNames"));
     const bool erreichbar = bus.interface()->isServiceRegistered(dienst).value() ||
                             (aktivierbar.isValid() && aktivierbar.value().contains(dienst));
-    if (!erreichbar)
-        return false;
-    QDBusMessage anfrage = QDBusMessage::createMethodCall(dienst, QStringLiteral("/org/freedesktop/FileManager1"),
-                                                          dienst, QStringLiteral("ShowItems"));
+    if (!erreichbar) return false;
+    QDBusMessage anfrage = QDBusMessage::createMethodCall(
+        dienst, QStringLiteral("/org/freedesktop/FileManager1"), dienst, QStringLiteral("ShowItems"));
     anfrage << QStringList{QUrl::fromLocalFile(pfad).toString()} << QString();
     return bus.call(anfrage, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
 }
@@ -120,16 +123,14 @@ bool LinuxStarter::Shell(const QString& programm, const QStringList& argumente) 
 
 bool LinuxStarter::starteRolle(Rolle rolle, const QStringList& argumente) {
     if (rolle == Rolle::Dateimanager && !argumente.isEmpty()) {
-        if (elementZeigen(argumente.first()))
-            return true;
+        if (elementZeigen(argumente.first())) return true;
         const QFileInfo element(argumente.first());
         return ShellExecute(element.isDir() ? element.absoluteFilePath() : element.absolutePath());
     }
     if (const auto aufruf = rollenAufruf(rolle, argumente, installiert))
         return Shell(aufruf->programm, aufruf->argumente);
     // No program for the role: a document argument can still go to the desktop's handler.
-    if (!argumente.isEmpty() && QFileInfo::exists(argumente.first()))
-        return ShellExecute(argumente.first());
+    if (!argumente.isEmpty() && QFileInfo::exists(argumente.first())) return ShellExecute(argumente.first());
     return false;
 }
 

@@ -14,23 +14,20 @@ namespace wexa::plattform {
 
 QString LinuxSystem::GetUserName() const {
     const passwd* pw = getpwuid(geteuid());
-    if (!pw || !pw->pw_name)
-        return {};
+    if (!pw || !pw->pw_name) return {};
     return QString::fromLocal8Bit(pw->pw_name);
 }
 
 QString LinuxSystem::ComputerName() const {
     const QString ausUmgebung = qEnvironmentVariable("COMPUTERNAME");
-    if (!ausUmgebung.isEmpty())
-        return ausUmgebung;
+    if (!ausUmgebung.isEmpty()) return ausUmgebung;
     return QSysInfo::machineHostName();
 }
 
 // /proc/self/exe names the real file even when started through a link.
 QString LinuxSystem::Programmordner() const {
     const QFileInfo exe(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
-    if (exe.fileName().isEmpty())
-        return QDir::cleanPath(QCoreApplication::applicationDirPath());
+    if (exe.fileName().isEmpty()) return QDir::cleanPath(QCoreApplication::applicationDirPath());
     return QDir::cleanPath(exe.absolutePath());
 }
 
@@ -39,19 +36,21 @@ QString LinuxSystem::Programmname() const {
     return exe.fileName().isEmpty() ? QCoreApplication::applicationName() : exe.completeBaseName();
 }
 
-QString LinuxSystem::Befehlszeile() const { return QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')); }
+QString LinuxSystem::Befehlszeile() const {
+    return QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+}
 
 QString LinuxSystem::sperrdatei(const QString& programmordner) {
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (ordner.isEmpty())
-        ordner = QDir::tempPath();
-    const QByteArray kennung = QCryptographicHash::hash(programmordner.toUtf8(), QCryptographicHash::Sha1).toHex();
-    return ordner + QStringLiteral("/wexa-%1-%2.lock").arg(geteuid()).arg(QString::fromLatin1(kennung.left(16)));
+    if (ordner.isEmpty()) ordner = QDir::tempPath();
+    const QByteArray kennung =
+        QCryptographicHash::hash(programmordner.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return ordner +
+           QStringLiteral("/wexa-%1-%2.lock").arg(geteuid()).arg(QString::fromLatin1(kennung.left(16)));
 }
 
 bool LinuxSystem::PrevInstance() {
-    if (m_sperre)
-        return false; // we hold the lock ourselves
+    if (m_sperre) return false; // we hold the lock ourselves
     auto sperre = std::make_unique<QLockFile>(sperrdatei(Programmordner()));
     sperre->setStaleLockTime(0); // a dead holder is detected by its PID, never by age
     if (sperre->tryLock(0)) {

@@ -64,11 +64,11 @@ private:
     bool m_numLock = false;
     // [NumLock on][keycode] → up to two virtual-key codes.
     std::array<std::array<std::array<quint8, 2>, 256>, 2> m_tabelle{};
-    std::bitset<256> m_tasteUnten;     // by keycode, from the raw events
-    std::bitset<256> m_vorherOben;     // by keycode, up at the previous snapshot
+    std::bitset<256> m_tasteUnten;      // by keycode, from the raw events
+    std::bitset<256> m_vorherOben;      // by keycode, up at the previous snapshot
     std::array<int, 256> m_anschläge{}; // by virtual-key code
-    std::bitset<256> m_unten;          // by virtual-key code, at the last update
-    QList<int> m_neueFolge, m_folge;   // presses in order: since, and before the last update
+    std::bitset<256> m_unten;           // by virtual-key code, at the last update
+    QList<int> m_neueFolge, m_folge;    // presses in order: since, and before the last update
     std::unique_ptr<QSocketNotifier> m_melder;
     QElapsedTimer m_gelesen; // since the last update; invalid before the first
 };

@@ -13,17 +13,22 @@ qint64 nanosekunden(clockid_t uhr) {
 }
 } // namespace
 
-QDateTime LinuxUhr::Now() const { return QDateTime::currentDateTime(); }
+QDateTime LinuxUhr::Now() const {
+    return QDateTime::currentDateTime();
+}
 
 // CLOCK_BOOTTIME keeps counting while the machine sleeps, like the tick count
 // the statistics expect.
-qint64 LinuxUhr::GetTickCount() const { return nanosekunden(CLOCK_BOOTTIME) / 1'000'000; }
+qint64 LinuxUhr::GetTickCount() const {
+    return nanosekunden(CLOCK_BOOTTIME) / 1'000'000;
+}
 
-qint64 LinuxUhr::QueryPerformanceCounter() const { return nanosekunden(CLOCK_MONOTONIC); }
+qint64 LinuxUhr::QueryPerformanceCounter() const {
+    return nanosekunden(CLOCK_MONOTONIC);
+}
 
 void LinuxUhr::Sleep(int ms) {
-    if (ms > 0)
-        QThread::msleep(static_cast<unsigned long>(ms));
+    if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 } // namespace wexa::plattform

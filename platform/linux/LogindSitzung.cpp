@@ -37,8 +37,7 @@ QDBusMessage aufrufen(const QDBusMessage& anfrage) {
 
 bool erfolg(const QDBusMessage& antwort, QString* grund) {
     if (antwort.type() == QDBusMessage::ErrorMessage) {
-        if (grund)
-            *grund = antwort.errorName() + QStringLiteral(": ") + antwort.errorMessage();
+        if (grund) *grund = antwort.errorName() + QStringLiteral(": ") + antwort.errorMessage();
         return false;
     }
     return true;
@@ -47,27 +46,26 @@ bool erfolg(const QDBusMessage& antwort, QString* grund) {
 // The id of the session this process belongs to.
 QString eigeneSitzung(QString* grund) {
     const QString id = qEnvironmentVariable("XDG_SESSION_ID");
-    if (!id.isEmpty())
-        return id;
-    QDBusMessage frage = QDBusMessage::createMethodCall(dienst, managerPfad, manager, QStringLiteral("GetSessionByPID"));
+    if (!id.isEmpty()) return id;
+    QDBusMessage frage =
+        QDBusMessage::createMethodCall(dienst, managerPfad, manager, QStringLiteral("GetSessionByPID"));
     frage << quint32(QCoreApplication::applicationPid());
     const QDBusMessage pfad = aufrufen(frage);
-    if (!erfolg(pfad, grund) || pfad.arguments().isEmpty())
-        return {};
+    if (!erfolg(pfad, grund) || pfad.arguments().isEmpty()) return {};
     const QString objekt = pfad.arguments().constFirst().value<QDBusObjectPath>().path();
     QDBusMessage eigenschaft = QDBusMessage::createMethodCall(
         dienst, objekt, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     eigenschaft << QStringLiteral("org.freedesktop.login1.Session") << QStringLiteral("Id");
     const QDBusMessage wert = aufrufen(eigenschaft);
-    if (!erfolg(wert, grund) || wert.arguments().isEmpty())
-        return {};
+    if (!erfolg(wert, grund) || wert.arguments().isEmpty()) return {};
     return wert.arguments().constFirst().value<QDBusVariant>().variant().toString();
 }
 
 } // namespace
 
 bool LogindSitzung::Ausschalten(QString* grund) {
-    QDBusMessage anfrage = QDBusMessage::createMethodCall(dienst, managerPfad, manager, QStringLiteral("PowerOff"));
+    QDBusMessage anfrage =
+        QDBusMessage::createMethodCall(dienst, managerPfad, manager, QStringLiteral("PowerOff"));
     anfrage << true; // interactive: the system may ask the user to authenticate
     return erfolg(aufrufen(anfrage), grund);
 }
@@ -75,8 +73,7 @@ bool LogindSitzung::Ausschalten(QString* grund) {
 bool LogindSitzung::Abmelden(QString* grund) {
     const QString id = eigeneSitzung(grund);
     if (id.isEmpty()) {
-        if (grund && grund->isEmpty())
-            *grund = QStringLiteral("keine eigene Sitzung gefunden");
+        if (grund && grund->isEmpty()) *grund = QStringLiteral("keine eigene Sitzung gefunden");
         return false;
     }
     QDBusMessage anfrage =

@@ -17,23 +17,34 @@ struct Knopf {
 
 QList<Knopf> knöpfeFür(int stil) {
     switch (knopfTeil(stil)) {
-    case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case vbOKCancel:
+        return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
     case vbAbortRetryIgnore:
-        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
-    case vbYesNoCancel: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-    case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
-    case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
-    default: return {{QMessageBox::Ok, vbOK}};
+        return {
+            {QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case vbYesNoCancel:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel:
+        return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default:
+        return {{QMessageBox::Ok, vbOK}};
     }
 }
 
 QMessageBox::Icon symbolFür(int stil) {
     switch (symbolTeil(stil)) {
-    case vbCritical: return QMessageBox::Critical;
-    case vbQuestion: return QMessageBox::Question;
-    case vbExclamation: return QMessageBox::Warning;
-    case vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -59,8 +70,7 @@ int QtDialoge::MsgBox(const QString& text, int stil, const QString& titel) {
         standard = 1;
     else if (stil & vbDefaultButton3)
         standard = 2;
-    if (standard < knöpfe.size())
-        box.setDefaultButton(knöpfe[standard].qt);
+    if (standard < knöpfe.size()) box.setDefaultButton(knöpfe[standard].qt);
     // The program has no main window: keep its boxes above everything so they
     // are never lost behind the application the user works in.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -71,23 +81,21 @@ int QtDialoge::MsgBox(const QString& text, int stil, const QString& titel) {
     }
     const auto gewählt = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const auto& k : knöpfe)
-        if (k.qt == gewählt)
-            return k.antwort;
+        if (k.qt == gewählt) return k.antwort;
     // Closed by the window manager: the cancel-like answer.
-    if (knopfTeil(stil) == vbYesNo)
-        return vbNo;
+    if (knopfTeil(stil) == vbYesNo) return vbNo;
     return knopfTeil(stil) == vbOKOnly ? vbOK : vbCancel;
 }
 
-QString QtDialoge::InputBox(const QString& text, const QString& titel, const QString& vorgabe, bool verdeckt) {
+QString QtDialoge::InputBox(const QString& text, const QString& titel, const QString& vorgabe,
+                            bool verdeckt) {
     QInputDialog dialog;
     dialog.setWindowTitle(titelOderProgramm(titel));
     dialog.setLabelText(zeilen(text));
     dialog.setTextValue(vorgabe);
     dialog.setTextEchoMode(verdeckt ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
+    if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.textValue();
 }
 

@@ -14,8 +14,7 @@ namespace {
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name);
     xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(c, cookie, nullptr);
-    if (!antwort)
-        return XCB_ATOM_NONE;
+    if (!antwort) return XCB_ATOM_NONE;
     const xcb_atom_t a = antwort->atom;
     free(antwort);
     return a;
@@ -35,11 +34,9 @@ public:
         }
     }
     bool nativeEventFilter(const QByteArray& typ, void* nachricht, qintptr*) override {
-        if (m_clipboard == XCB_ATOM_NONE || typ != "xcb_generic_event_t")
-            return false;
+        if (m_clipboard == XCB_ATOM_NONE || typ != "xcb_generic_event_t") return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(nachricht);
-        if ((e->response_type & 0x7F) != XCB_SELECTION_REQUEST)
-            return false;
+        if ((e->response_type & 0x7F) != XCB_SELECTION_REQUEST) return false;
         const auto* r = static_cast<const xcb_selection_request_event_t*>(nachricht);
         if (r->selection == m_clipboard && r->target != m_targets && r->target != m_timestamp &&
             r->target != m_multiple)
@@ -53,7 +50,9 @@ private:
                m_multiple = XCB_ATOM_NONE;
 };
 
-QClipboard* ablage() { return qGuiApp ? QGuiApplication::clipboard() : nullptr; }
+QClipboard* ablage() {
+    return qGuiApp ? QGuiApplication::clipboard() : nullptr;
+}
 
 const QMimeData* inhalt() {
     QClipboard* a = ablage();
@@ -70,8 +69,7 @@ QtKopierablage::QtKopierablage() {
 }
 
 QtKopierablage::~QtKopierablage() {
-    if (m_filter && qGuiApp)
-        qGuiApp->removeNativeEventFilter(m_filter.get());
+    if (m_filter && qGuiApp) qGuiApp->removeNativeEventFilter(m_filter.get());
 }
 
 bool QtKopierablage::HatText() {
@@ -96,23 +94,20 @@ QImage QtKopierablage::Bild() {
 
 void QtKopierablage::SetText(const QString& text) {
     if (QClipboard* a = ablage()) {
-        if (m_filter)
-            static_cast<Abholzähler*>(m_filter.get())->abholungen = 0;
+        if (m_filter) static_cast<Abholzähler*>(m_filter.get())->abholungen = 0;
         a->setText(text, QClipboard::Clipboard);
     }
 }
 
 void QtKopierablage::SetBild(const QImage& bild) {
     if (QClipboard* a = ablage()) {
-        if (m_filter)
-            static_cast<Abholzähler*>(m_filter.get())->abholungen = 0;
+        if (m_filter) static_cast<Abholzähler*>(m_filter.get())->abholungen = 0;
         a->setImage(bild, QClipboard::Clipboard);
     }
 }
 
 void QtKopierablage::Clear() {
-    if (QClipboard* a = ablage())
-        a->clear(QClipboard::Clipboard);
+    if (QClipboard* a = ablage()) a->clear(QClipboard::Clipboard);
 }
 
 bool QtKopierablage::HältEigenes() {

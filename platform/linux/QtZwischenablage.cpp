@@ -33,8 +33,7 @@ QStringList QtZwischenablage::Dateien() {
     QStringList dateien;
     if (const QMimeData* m = inhalt(); m && m->hasUrls())
         for (const QUrl& url : m->urls())
-            if (url.isLocalFile())
-                dateien << url.toLocalFile();
+            if (url.isLocalFile()) dateien << url.toLocalFile();
     return dateien;
 }
 

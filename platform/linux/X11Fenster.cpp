@@ -16,8 +16,7 @@ class Anzeige {
 public:
     Anzeige() : m_d(XOpenDisplay(nullptr)) {}
     ~Anzeige() {
-        if (m_d)
-            XCloseDisplay(m_d);
+        if (m_d) XCloseDisplay(m_d);
     }
     Anzeige(const Anzeige&) = delete;
     Anzeige& operator=(const Anzeige&) = delete;
@@ -30,8 +29,7 @@ private:
 
 struct XFreeDeleter {
     void operator()(unsigned char* p) const {
-        if (p)
-            XFree(p);
+        if (p) XFree(p);
     }
 };
 using XDaten = std::unique_ptr<unsigned char, XFreeDeleter>;
@@ -42,8 +40,8 @@ XDaten eigenschaft(Display* d, Window w, Atom name, Atom typ, unsigned long& anz
     unsigned char* daten = nullptr;
     anzahl = 0;
     format = 0;
-    if (XGetWindowProperty(d, w, name, 0, 1 << 20, False, typ, &tatsächlich, &format, &anzahl, &rest, &daten) !=
-        Success)
+    if (XGetWindowProperty(d, w, name, 0, 1 << 20, False, typ, &tatsächlich, &format, &anzahl, &rest,
+                           &daten) != Success)
         return XDaten(nullptr);
     return XDaten(daten);
 }
@@ -64,29 +62,24 @@ QString fenstertitel(Display* d, Window w) {
 
 Fensterkennung X11Fenster::FindWindow(const QString& titel) {
     Anzeige anzeige;
-    if (!anzeige.isValid())
-        return 0;
+    if (!anzeige.isValid()) return 0;
     Display* d = anzeige.d();
     unsigned long n = 0;
     int format = 0;
     const Atom liste = XInternAtom(d, "_NET_CLIENT_LIST", False);
     auto daten = eigenschaft(d, DefaultRootWindow(d), liste, XA_WINDOW, n, format);
-    if (!daten || format != 32)
-        return 0;
+    if (!daten || format != 32) return 0;
     // Format-32 properties arrive as an array of longs.
     const auto* fenster = reinterpret_cast<const unsigned long*>(daten.get());
     for (unsigned long i = 0; i < n; ++i)
-        if (fenstertitel(d, fenster[i]) == titel)
-            return fenster[i];
+        if (fenstertitel(d, fenster[i]) == titel) return fenster[i];
     return 0;
 }
 
 bool X11Fenster::SetForegroundWindow(Fensterkennung fenster) {
-    if (fenster == 0)
-        return false;
+    if (fenster == 0) return false;
     Anzeige anzeige;
-    if (!anzeige.isValid())
-        return false;
+    if (!anzeige.isValid()) return false;
     Display* d = anzeige.d();
     // Ask the window manager to activate it, as a pager would (source 2).
     XEvent e;
@@ -107,13 +100,13 @@ bool X11Fenster::SetForegroundWindow(Fensterkennung fenster) {
 // focus (a window manager that does not publish it, or none at all).
 Fensterkennung X11Fenster::GetForegroundWindow() {
     Anzeige anzeige;
-    if (!anzeige.isValid())
-        return 0;
+    if (!anzeige.isValid()) return 0;
     Display* d = anzeige.d();
     unsigned long n = 0;
     int format = 0;
     const Atom aktiv = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
-    if (auto daten = eigenschaft(d, DefaultRootWindow(d), aktiv, XA_WINDOW, n, format); daten && format == 32 && n == 1)
+    if (auto daten = eigenschaft(d, DefaultRootWindow(d), aktiv, XA_WINDOW, n, format);
+        daten && format == 32 && n == 1)
         return *reinterpret_cast<const unsigned long*>(daten.get());
     Window fokus = None;
     int zurück = 0;

@@ -11,8 +11,7 @@ void X11Signalton::Beep() {
     // otherwise (the bell belongs to the display, not to a window).
     Display* d = nullptr;
     if (qGuiApp)
-        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-            d = x11->display();
+        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) d = x11->display();
     if (d) {
         XBell(d, 0);
         XFlush(d);

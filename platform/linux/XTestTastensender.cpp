@@ -23,39 +23,63 @@ unsigned long keysymFür(Sondertaste t) {
     if (t >= Sondertaste::F1 && t <= Sondertaste::F16)
         return XK_F1 + (static_cast<int>(t) - static_cast<int>(Sondertaste::F1));
     switch (t) {
-    case Sondertaste::BS: return XK_BackSpace;
-    case Sondertaste::BREAK: return XK_Pause;
-    case Sondertaste::CAPSLOCK: return XK_Caps_Lock;
-    case Sondertaste::DEL: return XK_Delete;
-    case Sondertaste::DOWN: return XK_Down;
-    case Sondertaste::END: return XK_End;
-    case Sondertaste::ENTER: return XK_Return;
-    case Sondertaste::ESC: return XK_Escape;
-    case Sondertaste::HELP: return XK_Help;
-    case Sondertaste::HOME: return XK_Home;
-    case Sondertaste::INS: return XK_Insert;
-    case Sondertaste::LEFT: return XK_Left;
-    case Sondertaste::NUMLOCK: return XK_Num_Lock;
-    case Sondertaste::PGDN: return XK_Next;
-    case Sondertaste::PGUP: return XK_Prior;
-    case Sondertaste::PRTSC: return XK_Print;
-    case Sondertaste::RIGHT: return XK_Right;
-    case Sondertaste::SCROLLLOCK: return XK_Scroll_Lock;
-    case Sondertaste::TAB: return XK_Tab;
-    case Sondertaste::UP: return XK_Up;
-    case Sondertaste::ADD: return XK_KP_Add;
-    case Sondertaste::SUBTRACT: return XK_KP_Subtract;
-    case Sondertaste::MULTIPLY: return XK_KP_Multiply;
-    case Sondertaste::DIVIDE: return XK_KP_Divide;
-    default: return NoSymbol;
+    case Sondertaste::BS:
+        return XK_BackSpace;
+    case Sondertaste::BREAK:
+        return XK_Pause;
+    case Sondertaste::CAPSLOCK:
+        return XK_Caps_Lock;
+    case Sondertaste::DEL:
+        return XK_Delete;
+    case Sondertaste::DOWN:
+        return XK_Down;
+    case Sondertaste::END:
+        return XK_End;
+    case Sondertaste::ENTER:
+        return XK_Return;
+    case Sondertaste::ESC:
+        return XK_Escape;
+    case Sondertaste::HELP:
+        return XK_Help;
+    case Sondertaste::HOME:
+        return XK_Home;
+    case Sondertaste::INS:
+        return XK_Insert;
+    case Sondertaste::LEFT:
+        return XK_Left;
+    case Sondertaste::NUMLOCK:
+        return XK_Num_Lock;
+    case Sondertaste::PGDN:
+        return XK_Next;
+    case Sondertaste::PGUP:
+        return XK_Prior;
+    case Sondertaste::PRTSC:
+        return XK_Print;
+    case Sondertaste::RIGHT:
+        return XK_Right;
+    case Sondertaste::SCROLLLOCK:
+        return XK_Scroll_Lock;
+    case Sondertaste::TAB:
+        return XK_Tab;
+    case Sondertaste::UP:
+        return XK_Up;
+    case Sondertaste::ADD:
+        return XK_KP_Add;
+    case Sondertaste::SUBTRACT:
+        return XK_KP_Subtract;
+    case Sondertaste::MULTIPLY:
+        return XK_KP_Multiply;
+    case Sondertaste::DIVIDE:
+        return XK_KP_Divide;
+    default:
+        return NoSymbol;
     }
 }
 
 // Latin-1 characters are their own key symbols; everything else of Unicode
 // lives at 0x01000000 + code point.
 unsigned long keysymFür(char32_t c) {
-    if ((c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF))
-        return c;
+    if ((c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF)) return c;
     return 0x01000000UL + c;
 }
 
@@ -77,10 +101,8 @@ public:
         m_modmap = XGetModifierMapping(d);
     }
     ~Tastaturbild() {
-        if (m_xkb)
-            XkbFreeKeyboard(m_xkb, 0, True);
-        if (m_modmap)
-            XFreeModifiermap(m_modmap);
+        if (m_xkb) XkbFreeKeyboard(m_xkb, 0, True);
+        if (m_modmap) XFreeModifiermap(m_modmap);
     }
     Tastaturbild(const Tastaturbild&) = delete;
     Tastaturbild& operator=(const Tastaturbild&) = delete;
@@ -93,15 +115,12 @@ public:
     std::optional<Ort> finden(unsigned long ks) const {
         for (int kc = m_xkb->min_key_code; kc <= m_xkb->max_key_code; ++kc) {
             const int gruppen = XkbKeyNumGroups(m_xkb, kc);
-            if (gruppen == 0)
-                continue;
+            if (gruppen == 0) continue;
             const int g = m_gruppe < gruppen ? m_gruppe : 0;
             const int breite = XkbKeyGroupWidth(m_xkb, kc, g);
             for (int ebene = 0; ebene < breite; ++ebene) {
-                if (XkbKeySymEntry(m_xkb, kc, ebene, g) != ks)
-                    continue;
-                if (const auto mods = modsFürEbene(kc, g, ebene))
-                    return Ort{static_cast<KeyCode>(kc), *mods};
+                if (XkbKeySymEntry(m_xkb, kc, ebene, g) != ks) continue;
+                if (const auto mods = modsFürEbene(kc, g, ebene)) return Ort{static_cast<KeyCode>(kc), *mods};
             }
         }
         return std::nullopt;
@@ -111,16 +130,14 @@ public:
     std::vector<KeyCode> freieTasten() const {
         std::vector<KeyCode> frei;
         for (int kc = m_xkb->max_key_code; kc >= m_xkb->min_key_code; --kc)
-            if (XkbKeyNumGroups(m_xkb, kc) == 0)
-                frei.push_back(static_cast<KeyCode>(kc));
+            if (XkbKeyNumGroups(m_xkb, kc) == 0) frei.push_back(static_cast<KeyCode>(kc));
         return frei;
     }
 
     // The key that sets a modifier bit (Shift → Shift_L ...).
     KeyCode modifikatorTaste(int bit) const {
         for (int i = 0; i < m_modmap->max_keypermod; ++i)
-            if (KeyCode kc = m_modmap->modifiermap[bit * m_modmap->max_keypermod + i])
-                return kc;
+            if (KeyCode kc = m_modmap->modifiermap[bit * m_modmap->max_keypermod + i]) return kc;
         return 0;
     }
 
@@ -130,14 +147,12 @@ private:
     // The modifiers of a level in the key's type; the entry with the fewest
     // modifiers wins, Lock never (it may already be on).
     std::optional<unsigned> modsFürEbene(int kc, int g, int ebene) const {
-        if (ebene == 0)
-            return 0u;
+        if (ebene == 0) return 0u;
         const XkbKeyTypePtr typ = XkbKeyKeyType(m_xkb, kc, g);
         std::optional<unsigned> bester;
         for (int i = 0; i < typ->map_count; ++i) {
             const XkbKTMapEntryRec& e = typ->map[i];
-            if (!e.active || e.level != ebene || (e.mods.mask & LockMask))
-                continue;
+            if (!e.active || e.level != ebene || (e.mods.mask & LockMask)) continue;
             if (!bester || __builtin_popcount(e.mods.mask) < __builtin_popcount(*bester))
                 bester = e.mods.mask;
         }
@@ -161,12 +176,13 @@ XTestTastensender::XTestTastensender() {
     QObject::connect(&m_freigabe, &QTimer::timeout, &m_freigabe, [this] { reserveFreigeben(); });
 }
 
-XTestTastensender::~XTestTastensender() { reserveFreigeben(); }
+XTestTastensender::~XTestTastensender() {
+    reserveFreigeben();
+}
 
 void XTestTastensender::reserveFreigeben() {
     m_freigabe.stop();
-    if (m_reserven.empty() || !m_x)
-        return;
+    if (m_reserven.empty() || !m_x) return;
     for (KeyCode kc : m_reserven) {
         KeySym leer = NoSymbol;
         XChangeKeyboardMapping(m_x.d(), kc, 1, &leer, 1);
@@ -177,19 +193,16 @@ void XTestTastensender::reserveFreigeben() {
 
 bool XTestTastensender::SendKeys(const QString& folge, bool warten, QString* fehler) {
     const auto melden = [fehler](const QString& text) {
-        if (fehler)
-            *fehler = text;
+        if (fehler) *fehler = text;
         return false;
     };
     const sendkeys::Zerlegung z = sendkeys::zerlegen(folge);
-    if (!z.gültig())
-        return melden(z.fehler);
+    if (!z.gültig()) return melden(z.fehler);
     if (!m_verfügbar)
         return melden(QStringLiteral("Tastendrücke lassen sich ohne X-Anzeige mit XTest nicht senden."));
     Display* d = m_x.d();
     Tastaturbild bild(d);
-    if (!bild.gültig())
-        return melden(QStringLiteral("Die Tastaturbelegung lässt sich nicht lesen."));
+    if (!bild.gültig()) return melden(QStringLiteral("Die Tastaturbelegung lässt sich nicht lesen."));
 
     const KeyCode strg = bild.tasteFür(XK_Control_L), umschalt = bild.tasteFür(XK_Shift_L),
                   alt = bild.tasteFür(XK_Alt_L);
@@ -203,17 +216,15 @@ bool XTestTastensender::SendKeys(const QString& folge, bool warten, QString* feh
     for (const sendkeys::Anschlag& a : z.anschläge) {
         Schritt s{};
         const unsigned long ks = a.taste != Sondertaste::Keine ? keysymFür(a.taste) : keysymFür(a.zeichen);
-        if (a.strg && strg)
-            s.halten.push_back(strg);
-        if (a.alt && alt)
-            s.halten.push_back(alt);
-        if (a.umschalt && umschalt)
-            s.halten.push_back(umschalt);
+        if (a.strg && strg) s.halten.push_back(strg);
+        if (a.alt && alt) s.halten.push_back(alt);
+        if (a.umschalt && umschalt) s.halten.push_back(umschalt);
         if (const auto ort = bild.finden(ks)) {
             s.taste = ort->taste;
             for (int bit = 0; bit < 8; ++bit)
                 if (ort->mods & (1u << bit))
-                    if (KeyCode m = bild.modifikatorTaste(bit); m && std::find(s.halten.begin(), s.halten.end(), m) == s.halten.end())
+                    if (KeyCode m = bild.modifikatorTaste(bit);
+                        m && std::find(s.halten.begin(), s.halten.end(), m) == s.halten.end())
                         s.halten.push_back(m);
         } else {
             s.reserveSymbol = ks;
@@ -222,19 +233,18 @@ bool XTestTastensender::SendKeys(const QString& folge, bool warten, QString* feh
     }
     // Symbols the layout lacks get spare keycodes of their own, all mapped
     // before typing starts: a receiver looks a key up only when it handles it.
-    const bool brauchtReserve =
-        std::any_of(schritte.begin(), schritte.end(), [](const Schritt& s) { return s.reserveSymbol != NoSymbol; });
+    const bool brauchtReserve = std::any_of(schritte.begin(), schritte.end(),
+                                            [](const Schritt& s) { return s.reserveSymbol != NoSymbol; });
     std::vector<KeyCode> frei = bild.freieTasten();
     for (KeyCode kc : m_reserven) // still mapped from the previous sequence
-        if (std::find(frei.begin(), frei.end(), kc) == frei.end())
-            frei.insert(frei.begin(), kc);
+        if (std::find(frei.begin(), frei.end(), kc) == frei.end()) frei.insert(frei.begin(), kc);
     if (brauchtReserve && frei.empty())
-        return melden(QStringLiteral("Die Tastaturbelegung hat keine freie Taste für Zeichen außerhalb des Layouts."));
+        return melden(
+            QStringLiteral("Die Tastaturbelegung hat keine freie Taste für Zeichen außerhalb des Layouts."));
 
     // Caps Lock would turn the typed letters around; it is off while typing.
     const bool feststell = (bild.gesperrt() & LockMask) != 0;
-    if (feststell)
-        XkbLockModifiers(d, XkbUseCoreKbd, LockMask, 0);
+    if (feststell) XkbLockModifiers(d, XkbUseCoreKbd, LockMask, 0);
 
     m_freigabe.stop();
     std::vector<std::pair<unsigned long, KeyCode>> belegung; // symbol → spare keycode, this round
@@ -263,8 +273,7 @@ bool XTestTastensender::SendKeys(const QString& folge, bool warten, QString* feh
         }
         XSync(d, False);
     };
-    if (brauchtReserve)
-        runde(0);
+    if (brauchtReserve) runde(0);
     for (size_t i = 0; i < schritte.size(); ++i) {
         const Schritt& s = schritte[i];
         KeyCode taste = s.taste;
@@ -288,8 +297,7 @@ bool XTestTastensender::SendKeys(const QString& folge, bool warten, QString* feh
         for (auto it = s.halten.rbegin(); it != s.halten.rend(); ++it)
             XTestFakeKeyEvent(d, *it, False, CurrentTime);
     }
-    if (feststell)
-        XkbLockModifiers(d, XkbUseCoreKbd, LockMask, LockMask);
+    if (feststell) XkbLockModifiers(d, XkbUseCoreKbd, LockMask, LockMask);
     if (warten)
         XSync(d, False);
     else

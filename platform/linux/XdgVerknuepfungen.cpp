@@ -14,15 +14,23 @@ QString wert(const QString& text) {
     QString s;
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '\\': s += QStringLiteral("\\\\"); break;
-        case '\n': s += QStringLiteral("\\n"); break;
-        case '\r': s += QStringLiteral("\\r"); break;
-        case '\t': s += QStringLiteral("\\t"); break;
-        default: s += c;
+        case '\\':
+            s += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            s += QStringLiteral("\\n");
+            break;
+        case '\r':
+            s += QStringLiteral("\\r");
+            break;
+        case '\t':
+            s += QStringLiteral("\\t");
+            break;
+        default:
+            s += c;
         }
     }
-    if (s.startsWith(QLatin1Char(' ')))
-        s.replace(0, 1, QStringLiteral("\\s"));
+    if (s.startsWith(QLatin1Char(' '))) s.replace(0, 1, QStringLiteral("\\s"));
     return s;
 }
 
@@ -34,18 +42,15 @@ QString execArgument(const QString& argument) {
     for (const QChar c : argument)
         quoten = quoten || reserviert.contains(c);
     QString s;
-    if (quoten)
-        s += QLatin1Char('"');
+    if (quoten) s += QLatin1Char('"');
     for (const QChar c : argument) {
         if (quoten && (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
                        c == QLatin1Char('\\')))
             s += QLatin1Char('\\');
         s += c;
-        if (c == QLatin1Char('%'))
-            s += QLatin1Char('%');
+        if (c == QLatin1Char('%')) s += QLatin1Char('%');
     }
-    if (quoten)
-        s += QLatin1Char('"');
+    if (quoten) s += QLatin1Char('"');
     return s;
 }
 
@@ -59,18 +64,15 @@ QString XdgVerknuepfungen::desktopEintrag(const Verknüpfung& v) {
                   QStringLiteral("Name=") + wert(QFileInfo(v.ziel).completeBaseName()),
                   QStringLiteral("Comment=") + wert(v.beschreibung),
                   QStringLiteral("Exec=") + wert(exec.join(QLatin1Char(' ')))};
-    if (!v.arbeitsordner.isEmpty())
-        z << QStringLiteral("Path=") + wert(v.arbeitsordner);
-    if (!v.symbol.isEmpty())
-        z << QStringLiteral("Icon=") + wert(v.symbol);
+    if (!v.arbeitsordner.isEmpty()) z << QStringLiteral("Path=") + wert(v.arbeitsordner);
+    if (!v.symbol.isEmpty()) z << QStringLiteral("Icon=") + wert(v.symbol);
     z << QStringLiteral("Terminal=false") << QStringLiteral("X-GNOME-Autostart-enabled=true");
     return z.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 QString XdgVerknuepfungen::autostartPfad() {
     const QString konfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (konfig.isEmpty())
-        return {};
+    if (konfig.isEmpty()) return {};
     return konfig + QStringLiteral("/autostart/Wexa.desktop");
 }
 
@@ -79,15 +81,15 @@ bool XdgVerknuepfungen::existiert(const QString& datei) {
 }
 
 bool XdgVerknuepfungen::erstellen(const Verknüpfung& v) {
-    if (v.datei.isEmpty() || !QDir().mkpath(QFileInfo(v.datei).absolutePath()))
-        return false;
+    if (v.datei.isEmpty() || !QDir().mkpath(QFileInfo(v.datei).absolutePath())) return false;
     QSaveFile f(v.datei);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    if (!f.open(QIODevice::WriteOnly)) return false;
     f.write(desktopEintrag(v).toUtf8());
     return f.commit();
 }
 
-bool XdgVerknuepfungen::löschen(const QString& datei) { return QFile::remove(datei); }
+bool XdgVerknuepfungen::löschen(const QString& datei) {
+    return QFile::remove(datei);
+}
 
 } // namespace wexa::plattform

@@ -5,8 +5,7 @@ namespace wexa::plattform::sim {
 SimUhr::SimUhr() : m_jetzt(QDate(2026, 3, 2), QTime(9, 0, 0)) {}
 
 void SimUhr::vorstellen(qint64 ms) {
-    if (ms <= 0)
-        return;
+    if (ms <= 0) return;
     m_jetzt = m_jetzt.addMSecs(ms);
     m_ticks += ms;
     m_geschlafen += ms;
@@ -39,9 +38,9 @@ bool SkriptDialoge::prüfe(const ErwarteteBox& e, const QString& text, int stil,
         gut = false;
     };
     if (e.istEingabe != eingabe)
-        melde(eingabe ? QStringLiteral("Eingabebox statt Meldung") : QStringLiteral("Meldung statt Eingabebox"));
-    if (e.titel != titelOderProgramm(titel))
-        melde(QStringLiteral("Titel \"%1\" erwartet").arg(e.titel));
+        melde(eingabe ? QStringLiteral("Eingabebox statt Meldung")
+                      : QStringLiteral("Meldung statt Eingabebox"));
+    if (e.titel != titelOderProgramm(titel)) melde(QStringLiteral("Titel \"%1\" erwartet").arg(e.titel));
     if (e.textPrüfen && e.text != text)
         melde(QStringLiteral("Text erwartet:\n%1\nerhalten:\n%2").arg(e.text, text));
     if (!eingabe && e.stil != stil)
@@ -51,8 +50,7 @@ bool SkriptDialoge::prüfe(const ErwarteteBox& e, const QString& text, int stil,
 
 int SkriptDialoge::MsgBox(const QString& text, int stil, const QString& titel) {
     m_gezeigt.append({titelOderProgramm(titel), text, stil, false});
-    if (währendBox)
-        währendBox();
+    if (währendBox) währendBox();
     if (m_erwartet.empty()) {
         m_fehler.append(QStringLiteral("Unerwartete Meldung \"%1\": %2").arg(titelOderProgramm(titel), text));
         return knopfTeil(stil) == vbYesNo ? vbNo : vbCancel;
@@ -65,10 +63,10 @@ int SkriptDialoge::MsgBox(const QString& text, int stil, const QString& titel) {
 
 QString SkriptDialoge::InputBox(const QString& text, const QString& titel, const QString&, bool verdeckt) {
     m_gezeigt.append({titelOderProgramm(titel), text, 0, true});
-    if (währendBox)
-        währendBox();
+    if (währendBox) währendBox();
     if (m_erwartet.empty()) {
-        m_fehler.append(QStringLiteral("Unerwartete Eingabebox \"%1\": %2").arg(titelOderProgramm(titel), text));
+        m_fehler.append(
+            QStringLiteral("Unerwartete Eingabebox \"%1\": %2").arg(titelOderProgramm(titel), text));
         return {};
     }
     const ErwarteteBox e = m_erwartet.front();
@@ -80,13 +78,20 @@ QString SkriptDialoge::InputBox(const QString& text, const QString& titel, const
 
 QString SimStarter::rollenName(Rolle rolle) {
     switch (rolle) {
-    case Rolle::Editor: return QStringLiteral("<Editor>");
-    case Rolle::Rechner: return QStringLiteral("<Rechner>");
-    case Rolle::Terminal: return QStringLiteral("<Terminal>");
-    case Rolle::Taskmanager: return QStringLiteral("<Taskmanager>");
-    case Rolle::Dateimanager: return QStringLiteral("<Dateimanager>");
-    case Rolle::Zeiteinstellung: return QStringLiteral("<Zeiteinstellung>");
-    case Rolle::Bildschirmschoner: return QStringLiteral("<Bildschirmschoner>");
+    case Rolle::Editor:
+        return QStringLiteral("<Editor>");
+    case Rolle::Rechner:
+        return QStringLiteral("<Rechner>");
+    case Rolle::Terminal:
+        return QStringLiteral("<Terminal>");
+    case Rolle::Taskmanager:
+        return QStringLiteral("<Taskmanager>");
+    case Rolle::Dateimanager:
+        return QStringLiteral("<Dateimanager>");
+    case Rolle::Zeiteinstellung:
+        return QStringLiteral("<Zeiteinstellung>");
+    case Rolle::Bildschirmschoner:
+        return QStringLiteral("<Bildschirmschoner>");
     }
     return {};
 }

@@ -42,7 +42,8 @@ struct ErwarteteBox {
 };
 
 ErwarteteBox msgBox(const QString& titel, const QString& text, int stil, int antwort);
-ErwarteteBox inputBox(const QString& titel, const QString& text, const QString& eingabe, bool verdeckt = false);
+ErwarteteBox inputBox(const QString& titel, const QString& text, const QString& eingabe,
+                      bool verdeckt = false);
 
 // Plays the expected boxes in order. A box nobody expected, or one that
 // differs from the expectation, is recorded as a fault; the test harness
@@ -50,7 +51,8 @@ ErwarteteBox inputBox(const QString& titel, const QString& text, const QString& 
 class SkriptDialoge final : public Dialoge {
 public:
     int MsgBox(const QString& text, int stil, const QString& titel) override;
-    QString InputBox(const QString& text, const QString& titel, const QString& vorgabe, bool verdeckt) override;
+    QString InputBox(const QString& text, const QString& titel, const QString& vorgabe,
+                     bool verdeckt) override;
 
     void erwarte(ErwarteteBox box) { m_erwartet.push_back(std::move(box)); }
     const QStringList& fehler() const { return m_fehler; }
@@ -65,7 +67,8 @@ public:
     std::function<void()> währendBox;
 
 private:
-    bool prüfe(const ErwarteteBox& erwartet, const QString& text, int stil, const QString& titel, bool eingabe);
+    bool prüfe(const ErwarteteBox& erwartet, const QString& text, int stil, const QString& titel,
+               bool eingabe);
     std::deque<ErwarteteBox> m_erwartet;
     QStringList m_fehler;
     QList<Gezeigt> m_gezeigt;
@@ -91,8 +94,7 @@ public:
     Fensterkennung FindWindow(const QString& titel) override { return fenster.value(titel, 0); }
     bool SetForegroundWindow(Fensterkennung f) override {
         vorgeholt.append(f);
-        if (f != 0)
-            vordergrund = f;
+        if (f != 0) vordergrund = f;
         return f != 0;
     }
     Fensterkennung GetForegroundWindow() override { return vordergrund; }

@@ -4,8 +4,7 @@ namespace wexa::plattform::sim {
 
 Lastmessung SimProzessorlast::messen() {
     ++abgefragt;
-    if (messungen.empty())
-        return {lastUngültig, 0};
+    if (messungen.empty()) return {lastUngültig, 0};
     const Lastmessung m = messungen.front();
     messungen.pop_front();
     return m;

@@ -6,23 +6,19 @@ void SimTastenstatus::aktualisieren() {
     ++aktualisierungen;
     m_jetzt.fill({});
     m_folge.clear();
-    if (skript.empty())
-        return;
+    if (skript.empty()) return;
     const Schritt s = skript.front();
     skript.pop_front();
     for (int code : s.unten)
-        if (code > 0 && code < 256)
-            m_jetzt[code].unten = true;
+        if (code > 0 && code < 256) m_jetzt[code].unten = true;
     for (auto it = s.anschläge.cbegin(); it != s.anschläge.cend(); ++it)
-        if (it.key() > 0 && it.key() < 256)
-            m_jetzt[it.key()].anschläge += it.value();
+        if (it.key() > 0 && it.key() < 256) m_jetzt[it.key()].anschläge += it.value();
     m_folge = s.folge;
 }
 
 Tastenzustand SimTastenstatus::lesen(int code) {
     ++lesevorgänge;
-    if (code <= 0 || code >= 256)
-        return {};
+    if (code <= 0 || code >= 256) return {};
     const Tastenzustand z = m_jetzt[code];
     m_jetzt[code].anschläge = 0;
     return z;
@@ -48,20 +44,17 @@ void SimTastenstatus::halten(const QList<int>& codes) {
 bool SimTastensender::SendKeys(const QString& folge, bool warten, QString* fehler) {
     const sendkeys::Zerlegung z = sendkeys::zerlegen(folge);
     if (!z.gültig()) {
-        if (fehler)
-            *fehler = z.fehler;
+        if (fehler) *fehler = z.fehler;
         return false;
     }
     if (!verfügbar) {
-        if (fehler)
-            *fehler = QStringLiteral("Keine Anzeige für Tastendrücke.");
+        if (fehler) *fehler = QStringLiteral("Keine Anzeige für Tastendrücke.");
         return false;
     }
     folgen.append(folge);
     anschläge.append(z.anschläge);
     gewartet.append(warten);
-    if (empfänger)
-        empfänger(folge);
+    if (empfänger) empfänger(folge);
     return true;
 }
 
@@ -104,8 +97,7 @@ void SimKopierablage::fremdSetzen(const QImage& b) {
 }
 
 QString SimKopierablage::abholen() {
-    if (eigenes)
-        ++abholungen;
+    if (eigenes) ++abholungen;
     return Text();
 }
 

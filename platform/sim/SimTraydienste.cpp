@@ -4,22 +4,19 @@ namespace wexa::plattform::sim {
 
 bool SimSitzung::Ausschalten(QString* grund) {
     aufrufe << QStringLiteral("Ausschalten");
-    if (!ausschaltenGelingt && grund)
-        *grund = QStringLiteral("abgelehnt");
+    if (!ausschaltenGelingt && grund) *grund = QStringLiteral("abgelehnt");
     return ausschaltenGelingt;
 }
 
 bool SimSitzung::Abmelden(QString* grund) {
     aufrufe << QStringLiteral("Abmelden");
-    if (!abmeldenGelingt && grund)
-        *grund = QStringLiteral("abgelehnt");
+    if (!abmeldenGelingt && grund) *grund = QStringLiteral("abgelehnt");
     return abmeldenGelingt;
 }
 
 bool SimLaufwerke::auswerfen(const QString& gerät, QString* fehler) {
     if (fehlerhaft.contains(gerät)) {
-        if (fehler)
-            *fehler = QStringLiteral("Eingabe-/Ausgabefehler");
+        if (fehler) *fehler = QStringLiteral("Eingabe-/Ausgabefehler");
         return false;
     }
     ausgeworfen << gerät;
@@ -32,8 +29,7 @@ bool SimVerknuepfungen::erstellen(const Verknüpfung& v) {
 }
 
 bool SimVerknuepfungen::löschen(const QString& datei) {
-    if (!löschenGelingt)
-        return false;
+    if (!löschenGelingt) return false;
     return dateien.remove(datei) > 0;
 }
 

@@ -69,7 +69,9 @@ struct SimTraydienste {
     SimRechnerinfo rechnerinfo;
     SimVerknuepfungen verknüpfungen;
     SimZwischenablage zwischenablage;
-    Traydienste dienste() { return {sitzung, netzwerk, laufwerke, rechnerinfo, verknüpfungen, zwischenablage}; }
+    Traydienste dienste() {
+        return {sitzung, netzwerk, laufwerke, rechnerinfo, verknüpfungen, zwischenablage};
+    }
 };
 
 } // namespace wexa::plattform::sim

@@ -9,15 +9,13 @@ namespace wexa::plattform::sim {
 class SimBildschirmschoner final : public Bildschirmschoner {
 public:
     bool GetScreenSaveActive(bool& a) override {
-        if (!abfragenGelingt)
-            return false;
+        if (!abfragenGelingt) return false;
         a = aktiv;
         return true;
     }
     bool SetScreenSaveActive(bool a) override {
         gesetzt.append(a);
-        if (!setzenGelingt)
-            return false;
+        if (!setzenGelingt) return false;
         aktiv = a;
         return true;
     }

@@ -15,7 +15,9 @@ struct Kodierfall {
     const char* kodiert;
 };
 
-void PrintTo(const Kodierfall& f, std::ostream* os) { *os << '"' << f.klartext << "\" <-> " << f.kodiert; }
+void PrintTo(const Kodierfall& f, std::ostream* os) {
+    *os << '"' << f.klartext << "\" <-> " << f.kodiert;
+}
 
 class Passwortkodierung : public ::testing::TestWithParam<Kodierfall> {};
 
@@ -27,15 +29,15 @@ TEST_P(Passwortkodierung, hinUndZurück) {
     EXPECT_TRUE(passwortPasst(klar, kodiert));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabelle, Passwortkodierung,
-    ::testing::Values(Kodierfall{"abc", "9E629C"},
-                      // 255 - 246 = 9: still two digits, a leading zero
-                      Kodierfall{"ö", "09"}, Kodierfall{"öö", "09F6"},
-                      // umlauts and ß by their Windows-1252 codes (ü = FC, ß = DF)
-                      Kodierfall{"Müß", "B2FC20"}, Kodierfall{"Ä1", "3B31"},
-                      // the euro sign is 0x80 in the code page, not its Unicode value
-                      Kodierfall{"€", "7F"}, Kodierfall{"ÿ", "00"}, Kodierfall{" ", "DF"}, Kodierfall{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Tabelle, Passwortkodierung,
+                         ::testing::Values(Kodierfall{"abc", "9E629C"},
+                                           // 255 - 246 = 9: still two digits, a leading zero
+                                           Kodierfall{"ö", "09"}, Kodierfall{"öö", "09F6"},
+                                           // umlauts and ß by their Windows-1252 codes (ü = FC, ß = DF)
+                                           Kodierfall{"Müß", "B2FC20"}, Kodierfall{"Ä1", "3B31"},
+                                           // the euro sign is 0x80 in the code page, not its Unicode value
+                                           Kodierfall{"€", "7F"}, Kodierfall{"ÿ", "00"},
+                                           Kodierfall{" ", "DF"}, Kodierfall{"", ""}));
 
 TEST(Passwortkodierung, jedesZeichenDerCodepageKommtUnverändertZurück) {
     QStringDecoder cp1252("windows-1252");
@@ -43,13 +45,18 @@ TEST(Passwortkodierung, jedesZeichenDerCodepageKommtUnverändertZurück) {
     for (int code = 0x20; code <= 0xFF; ++code) {
         const QString c = cp1252.decode(QByteArray(1, static_cast<char>(code)));
         ASSERT_EQ(c.size(), 1) << code;
-        const QString hex = QStringLiteral("%1%2").arg(255 - code, 2, 16, QLatin1Char('0')).arg(code, 2, 16, QLatin1Char('0')).toUpper();
+        const QString hex = QStringLiteral("%1%2")
+                                .arg(255 - code, 2, 16, QLatin1Char('0'))
+                                .arg(code, 2, 16, QLatin1Char('0'))
+                                .toUpper();
         EXPECT_EQ(PasswortKodieren(c + c), hex) << code;
         EXPECT_EQ(PasswortDekodieren(hex), c + c) << code;
     }
 }
 
-TEST(Passwortkodierung, kleinbuchstabenWerdenGelesen) { EXPECT_EQ(PasswortDekodieren(QStringLiteral("9e629c")), QStringLiteral("abc")); }
+TEST(Passwortkodierung, kleinbuchstabenWerdenGelesen) {
+    EXPECT_EQ(PasswortDekodieren(QStringLiteral("9e629c")), QStringLiteral("abc"));
+}
 
 TEST(Passwortkodierung, beschädigterTextPasstZuNichts) {
     for (const char* kaputt : {"9E6", "ZZ", "9E 2", "+F", "-1"}) {
@@ -116,7 +123,8 @@ class BenutzerlisteDatei : public Testumgebung {};
 TEST_F(BenutzerlisteDatei, anfügenSchließtUnvollständigeLetzteZeileAbUndBehältDieAnderen) {
     QDir().mkpath(datei(QStringLiteral("Geloggt")));
     // Windows-1252, an empty line, a last line without its line end.
-    schreibe(QStringLiteral("Geloggt/BenutzerListe.ini"), QByteArray("J\xf6rg|9E629C\r\n\r\n  otto  \r\nm\xfcller"));
+    schreibe(QStringLiteral("Geloggt/BenutzerListe.ini"),
+             QByteArray("J\xf6rg|9E629C\r\n\r\n  otto  \r\nm\xfcller"));
     const Benutzerliste liste = benutzerliste(*programm);
     ASSERT_TRUE(liste.anfügen(QStringLiteral("neu")));
     EXPECT_EQ(lies(QStringLiteral("Geloggt/BenutzerListe.ini")),
@@ -124,7 +132,8 @@ TEST_F(BenutzerlisteDatei, anfügenSchließtUnvollständigeLetzteZeileAbUndBehä
     QStringList namen;
     for (const auto& e : liste.einträge())
         namen << e.name;
-    EXPECT_EQ(namen, (QStringList{QStringLiteral("Jörg"), QStringLiteral("otto"), QStringLiteral("müller"), QStringLiteral("neu")}));
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("Jörg"), QStringLiteral("otto"), QStringLiteral("müller"),
+                                  QStringLiteral("neu")}));
     EXPECT_TRUE(liste.suchen(QStringLiteral("Jörg"))->hatPasswort);
     EXPECT_FALSE(liste.suchen(QStringLiteral("jörg")).has_value()); // letter case matters
 }
@@ -144,7 +153,8 @@ TEST_F(BenutzerErmitteln, ohneLetzterIniStandardbenutzerMitEintragImProtokoll) {
     EXPECT_EQ(programm->aktuellerBenutzer, computer());
     EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("ARBEITSPLATZ\r\n"));
     EXPECT_EQ(zeilen(QStringLiteral("WexaLogger.txt")),
-              QStringList{QStringLiteral("Fehler: Letzter.ini gibts nicht, Nr. 0, , am 02.03.2026 um 09:00:00 Uhr.")});
+              QStringList{QStringLiteral(
+                  "Fehler: Letzter.ini gibts nicht, Nr. 0, , am 02.03.2026 um 09:00:00 Uhr.")});
 }
 
 TEST_F(BenutzerErmitteln, bekannterBenutzerBleibt) {
@@ -170,11 +180,11 @@ TEST_F(BenutzerErmitteln, fälltAufDenStandardbenutzerZurück) {
         const char* liste;
         bool neuGeschrieben;
     } fälle[] = {
-        {"maria\r\n", "otto\r\n", true},           // removed from the list
-        {"Maria\r\n", "maria\r\n", true},          // names compare exactly
-        {"\r\n", "maria\r\n", false},              // empty: the computer name
-        {"ARBEITSPLATZ\r\n", "maria\r\n", false},  // the default user itself
-        {"../Wexa\r\n", "../Wexa\r\n", true},      // would write outside the user folder
+        {"maria\r\n", "otto\r\n", true},                  // removed from the list
+        {"Maria\r\n", "maria\r\n", true},                 // names compare exactly
+        {"\r\n", "maria\r\n", false},                     // empty: the computer name
+        {"ARBEITSPLATZ\r\n", "maria\r\n", false},         // the default user itself
+        {"../Wexa\r\n", "../Wexa\r\n", true},             // would write outside the user folder
         {"BenutzerListe\r\n", "BenutzerListe\r\n", true}, // would overwrite the list
     };
     for (const auto& f : fälle) {
@@ -184,7 +194,8 @@ TEST_F(BenutzerErmitteln, fälltAufDenStandardbenutzerZurück) {
         programm->aktuellerBenutzer.clear();
         benutzerErmitteln(*programm);
         EXPECT_EQ(programm->aktuellerBenutzer, computer());
-        EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), f.neuGeschrieben ? QByteArray("ARBEITSPLATZ\r\n") : QByteArray(f.letzter));
+        EXPECT_EQ(lies(QStringLiteral("Letzter.ini")),
+                  f.neuGeschrieben ? QByteArray("ARBEITSPLATZ\r\n") : QByteArray(f.letzter));
         EXPECT_EQ(lies(QStringLiteral("Geloggt/BenutzerListe.ini")), QByteArray(f.liste));
     }
 }

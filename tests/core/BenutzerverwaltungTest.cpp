@@ -1,5 +1,5 @@
-#include "core/Benutzer.h"
 #include "core/Benutzerverwaltung.h"
+#include "core/Benutzer.h"
 #include "core/Hauptform.h"
 #include "core/Programm.h"
 #include "support/Testumgebung.h"
@@ -41,29 +41,36 @@ protected:
 
     // The boxes of adding a user up to its password dialog.
     void hinzufügenName(const QString& eingabe) {
-        sim.dialoge.erwarte(inputBox(QStringLiteral("Wexa - Benutzer hinzufügen"),
-                                     QStringLiteral("Bitte den neuen Benutzernamen eingeben.\rKeine Sonderzeichen verwenden!"),
-                                     eingabe));
+        sim.dialoge.erwarte(inputBox(
+            QStringLiteral("Wexa - Benutzer hinzufügen"),
+            QStringLiteral("Bitte den neuen Benutzernamen eingeben.\rKeine Sonderzeichen verwenden!"),
+            eingabe));
     }
     void passwortAnlegen(const QString& name, const QString& erste, const QString& zweite) {
         const QString titel = QStringLiteral("Wexa - Passwort anlegen");
-        sim.dialoge.erwarte(inputBox(titel, QStringLiteral("Bitte evtl. ein Passwort für ") + name + QStringLiteral(" festlegen."),
-                                     erste, true));
+        sim.dialoge.erwarte(inputBox(
+            titel, QStringLiteral("Bitte evtl. ein Passwort für ") + name + QStringLiteral(" festlegen."),
+            erste, true));
         if (!erste.isEmpty())
-            sim.dialoge.erwarte(inputBox(
-                titel, QStringLiteral("Nun das Passwort für ") + name + QStringLiteral(" sicherheitshalber wiederholen."), zweite, true));
+            sim.dialoge.erwarte(inputBox(titel,
+                                         QStringLiteral("Nun das Passwort für ") + name +
+                                             QStringLiteral(" sicherheitshalber wiederholen."),
+                                         zweite, true));
         if (erste.isEmpty() || zweite.isEmpty())
-            sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Kein Passwort"), QStringLiteral("Es wurde kein Passwort vergeben!"),
-                                       vbInformation, vbOK));
+            sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Kein Passwort"),
+                                       QStringLiteral("Es wurde kein Passwort vergeben!"), vbInformation,
+                                       vbOK));
     }
     void passwortEingeben(const QString& name, const QString& eingabe) {
-        sim.dialoge.erwarte(inputBox(QStringLiteral("Wexa - Benutzerpasswort eingeben"),
-                                     QStringLiteral("Bitte das Passwort für ") + name + QStringLiteral(" eingeben."), eingabe, true));
+        sim.dialoge.erwarte(inputBox(
+            QStringLiteral("Wexa - Benutzerpasswort eingeben"),
+            QStringLiteral("Bitte das Passwort für ") + name + QStringLiteral(" eingeben."), eingabe, true));
     }
     void passwortFalsch(int antwort) {
-        sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Passwortproblem"),
-                                   QStringLiteral("Das eingegebene Passwort ist nicht korrekt!\r\rDie Eingabe wiederholen?"),
-                                   vbYesNo, antwort));
+        sim.dialoge.erwarte(
+            msgBox(QStringLiteral("Wexa - Passwortproblem"),
+                   QStringLiteral("Das eingegebene Passwort ist nicht korrekt!\r\rDie Eingabe wiederholen?"),
+                   vbYesNo, antwort));
     }
 
     Protokollform form;
@@ -73,7 +80,8 @@ protected:
 TEST_F(Benutzerverwaltung_, listeZeigtDieBenutzerUndZuletztDenStandardbenutzer) {
     liste("maria|9E629C\r\n\r\n otto \r\nARBEITSPLATZ\r\n../weg\r\n");
     const auto l = v.BenutzerlisteLaden();
-    EXPECT_EQ(l.namen, (QStringList{QStringLiteral("maria"), QStringLiteral("otto"), QStringLiteral("ARBEITSPLATZ")}));
+    EXPECT_EQ(l.namen,
+              (QStringList{QStringLiteral("maria"), QStringLiteral("otto"), QStringLiteral("ARBEITSPLATZ")}));
     EXPECT_EQ(l.auswahl, 0);
 }
 
@@ -116,7 +124,8 @@ TEST_F(Benutzerverwaltung_, hinzufügenOhnePasswortSchreibtKeinenStrich) {
 }
 
 TEST_F(Benutzerverwaltung_, abweichendeWiederholungFragtNach) {
-    const QString frage = QStringLiteral("Die zweite Eingabe stimmt nicht mit der ersten überein!\r\rDie komplette Eingabe wiederholen?");
+    const QString frage = QStringLiteral(
+        "Die zweite Eingabe stimmt nicht mit der ersten überein!\r\rDie komplette Eingabe wiederholen?");
     hinzufügenName(QStringLiteral("paul"));
     passwortAnlegen(QStringLiteral("paul"), QStringLiteral("geheim"), QStringLiteral("geHeim"));
     sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Passwortproblem"), frage, vbYesNo, vbYes));
@@ -135,13 +144,16 @@ TEST_F(Benutzerverwaltung_, abweichendeWiederholungFragtNach) {
 TEST_F(Benutzerverwaltung_, passwortMitZeichenOhneCodeWirdNichtGespeichert) {
     hinzufügenName(QStringLiteral("paul"));
     passwortAnlegen(QStringLiteral("paul"), QStringLiteral("łódź"), QStringLiteral("łódź"));
-    sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Passwortproblem"),
-                               QStringLiteral("Das Passwort enthält Zeichen, die nicht gespeichert werden können.\r"
-                                              "Bitte nur Buchstaben, Ziffern und die Sonderzeichen der Tastatur verwenden."),
-                               vbExclamation, vbOK));
+    sim.dialoge.erwarte(
+        msgBox(QStringLiteral("Wexa - Passwortproblem"),
+               QStringLiteral("Das Passwort enthält Zeichen, die nicht gespeichert werden können.\r"
+                              "Bitte nur Buchstaben, Ziffern und die Sonderzeichen der Tastatur verwenden."),
+               vbExclamation, vbOK));
     passwortAnlegen(QStringLiteral("paul"), QStringLiteral("lodz"), QStringLiteral("lodz"));
     EXPECT_TRUE(v.hinzufügen());
-    EXPECT_TRUE(passwortPasst(QStringLiteral("lodz"), Benutzerliste::zerlegen(zeilen(QStringLiteral("Geloggt/BenutzerListe.ini")).last()).passwort));
+    EXPECT_TRUE(passwortPasst(
+        QStringLiteral("lodz"),
+        Benutzerliste::zerlegen(zeilen(QStringLiteral("Geloggt/BenutzerListe.ini")).last()).passwort));
 }
 
 TEST_F(Benutzerverwaltung_, ungültigeNamenWerdenAbgewiesen) {
@@ -152,9 +164,15 @@ TEST_F(Benutzerverwaltung_, ungültigeNamenWerdenAbgewiesen) {
         const char* name;
         const QString* text; // nullptr: "Dieser Name ist verboten!"
     } fälle[] = {
-        {"otto", &schonDa},         {"ARBEITSPLATZ", &schonDa}, {"ma*x", &sonder}, {"a|b", &sonder},
-        {"../x", &pfad},            {"a\\b", &pfad},            {"benutzerliste", nullptr},
-        {"BenutzerListe", nullptr}, {"BENUTZERLISTE", nullptr},
+        {"otto", &schonDa},
+        {"ARBEITSPLATZ", &schonDa},
+        {"ma*x", &sonder},
+        {"a|b", &sonder},
+        {"../x", &pfad},
+        {"a\\b", &pfad},
+        {"benutzerliste", nullptr},
+        {"BenutzerListe", nullptr},
+        {"BENUTZERLISTE", nullptr},
     };
     const QByteArray vorher = liste();
     for (const auto& f : fälle) {
@@ -165,8 +183,8 @@ TEST_F(Benutzerverwaltung_, ungültigeNamenWerdenAbgewiesen) {
         else if (f.text)
             sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Name ungültig"), *f.text, vbOKOnly, vbOK));
         else
-            sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Benutzerfehler"), QStringLiteral("Dieser Name ist verboten!"),
-                                       vbCritical, vbOK));
+            sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Benutzerfehler"),
+                                       QStringLiteral("Dieser Name ist verboten!"), vbCritical, vbOK));
         EXPECT_FALSE(v.hinzufügen());
         EXPECT_EQ(sim.dialoge.offen(), 0);
     }
@@ -186,13 +204,15 @@ TEST_F(Benutzerverwaltung_, nichtSchreibbareListeWirdGemeldet) {
     ASSERT_TRUE(QDir().mkpath(datei(QStringLiteral("Geloggt/BenutzerListe.ini"))));
     hinzufügenName(QStringLiteral("paul"));
     passwortAnlegen(QStringLiteral("paul"), {}, {});
-    sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Fatal Error"),
-                               QStringLiteral("BenutzerListe.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, "
-                                              "keine Zugriffsrechte oder Datenträger voll."),
-                               vbCritical, vbOK));
+    sim.dialoge.erwarte(
+        msgBox(QStringLiteral("Wexa - Fatal Error"),
+               QStringLiteral("BenutzerListe.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, "
+                              "keine Zugriffsrechte oder Datenträger voll."),
+               vbCritical, vbOK));
     EXPECT_FALSE(v.hinzufügen());
     ASSERT_EQ(log().size(), 1); // the error, no "erstellte den Benutzer"
-    EXPECT_TRUE(log()[0].startsWith(QStringLiteral("Fehler: BenutzerListe.ini schreiben, Nr. 75, "))) << log()[0].toStdString();
+    EXPECT_TRUE(log()[0].startsWith(QStringLiteral("Fehler: BenutzerListe.ini schreiben, Nr. 75, ")))
+        << log()[0].toStdString();
 }
 
 // --- renaming --------------------------------------------------------------
@@ -201,7 +221,8 @@ class Umbenennen : public Benutzerverwaltung_ {
 protected:
     void neuerName(const QString& eingabe) {
         sim.dialoge.erwarte(inputBox(QStringLiteral("Wexa - Benutzer ändern"),
-                                     QStringLiteral("Bitte den gewünschten Benutzernamen eingeben."), eingabe));
+                                     QStringLiteral("Bitte den gewünschten Benutzernamen eingeben."),
+                                     eingabe));
     }
 };
 
@@ -226,7 +247,8 @@ TEST_F(Umbenennen, ohneNeuesPasswortEntfälltEsUndDieEinstellungenZiehenUm) {
     EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("marie\r\n"));
     EXPECT_EQ(log(), QStringList{QStringLiteral("maria änderte den Benutzernamen in marie") + amUm});
     EXPECT_EQ(programm->menü.BenutzersteuerungAnz, QStringLiteral("Benutzer 'marie' wechseln"));
-    EXPECT_EQ(programm->menü.texte.value(QStringLiteral("BenutzersteuerungAnz")), QStringLiteral("Benutzer 'marie' wechseln"));
+    EXPECT_EQ(programm->menü.texte.value(QStringLiteral("BenutzersteuerungAnz")),
+              QStringLiteral("Benutzer 'marie' wechseln"));
     EXPECT_EQ(form.toolTips, 1);
 }
 
@@ -243,8 +265,9 @@ TEST_F(Umbenennen, vergebenerNameÄndertNichts) {
     for (const char* name : {"otto", "ARBEITSPLATZ"}) {
         neuerName(QString::fromLatin1(name));
         passwortAnlegen(QString::fromLatin1(name), {}, {});
-        sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Benutzer ändern"), QStringLiteral("Dieser Benutzername ist schon vergeben!"),
-                                   vbExclamation, vbOK));
+        sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Benutzer ändern"),
+                                   QStringLiteral("Dieser Benutzername ist schon vergeben!"), vbExclamation,
+                                   vbOK));
         EXPECT_FALSE(v.ändern());
     }
     EXPECT_EQ(liste(), QByteArray("maria|9E629C\r\notto\r\n"));
@@ -254,11 +277,13 @@ TEST_F(Umbenennen, vergebenerNameÄndertNichts) {
 
 TEST_F(Umbenennen, auchHierGeltenDieNamensregeln) {
     neuerName(QStringLiteral("BenutzerListe"));
-    sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Benutzerfehler"), QStringLiteral("Dieser Name ist verboten!"), vbCritical, vbOK));
+    sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Benutzerfehler"),
+                               QStringLiteral("Dieser Name ist verboten!"), vbCritical, vbOK));
     EXPECT_FALSE(v.ändern());
     neuerName(QStringLiteral("x|y"));
     sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Name ungültig"),
-                               QStringLiteral("Der Name enthält ungültige Zeichen. * und | sind verboten."), vbOKOnly, vbOK));
+                               QStringLiteral("Der Name enthält ungültige Zeichen. * und | sind verboten."),
+                               vbOKOnly, vbOK));
     EXPECT_FALSE(v.ändern());
     neuerName(QString());
     EXPECT_FALSE(v.ändern());
@@ -268,7 +293,8 @@ TEST_F(Umbenennen, auchHierGeltenDieNamensregeln) {
 TEST_F(Umbenennen, standardbenutzerLässtSichNichtUmbenennen) {
     programm->aktuellerBenutzer = sim.system.computer;
     sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Benutzer ändern"),
-                               QStringLiteral("Dies ist der Computername. Er kann nicht geändert werden."), vbExclamation, vbOK));
+                               QStringLiteral("Dies ist der Computername. Er kann nicht geändert werden."),
+                               vbExclamation, vbOK));
     EXPECT_FALSE(v.ändern());
     EXPECT_FALSE(v.knöpfe(sim.system.computer).ändern);
 }
@@ -285,10 +311,12 @@ TEST_F(Umbenennen, andernortsEntfernterBenutzerKommtWiederInDieListe) {
 
 TEST_F(Benutzerverwaltung_, aktiverUndStandardbenutzerWerdenNichtGelöscht) {
     sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Fatal Error"),
-                               QStringLiteral("Der momentan aktive Benutzer kann nicht gelöscht werden!"), vbExclamation, vbOK));
+                               QStringLiteral("Der momentan aktive Benutzer kann nicht gelöscht werden!"),
+                               vbExclamation, vbOK));
     EXPECT_FALSE(v.löschen(QStringLiteral("maria")));
     sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Fatal Error"),
-                               QStringLiteral("Dies ist der Computername. Er kann nicht gelöscht werden."), vbExclamation, vbOK));
+                               QStringLiteral("Dies ist der Computername. Er kann nicht gelöscht werden."),
+                               vbExclamation, vbOK));
     EXPECT_FALSE(v.löschen(QStringLiteral("ARBEITSPLATZ")));
     EXPECT_EQ(liste(), QByteArray("maria|9E629C\r\notto\r\n"));
 }
@@ -323,8 +351,8 @@ TEST_F(Benutzerverwaltung_, löschenMitPasswortUndBestätigung) {
 }
 
 TEST_F(Benutzerverwaltung_, löschenOhnePasswortFragtNurNach) {
-    sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Benutzer entfernen"), QStringLiteral("Soll otto wirklich gelöscht werden?"),
-                               vbYesNo, vbYes));
+    sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Benutzer entfernen"),
+                               QStringLiteral("Soll otto wirklich gelöscht werden?"), vbYesNo, vbYes));
     EXPECT_TRUE(v.löschen(QStringLiteral("otto")));
     EXPECT_EQ(liste(), QByteArray("maria|9E629C\r\n"));
 }
@@ -353,7 +381,8 @@ TEST_F(Benutzerverwaltung_, zumStandardbenutzerOhneFrage) {
     EXPECT_EQ(programm->tastenDiesesBenutzers, 0);
     EXPECT_EQ(programm->tastenDiesenLauf, 100);
     EXPECT_TRUE(programm->letzteTasten.isEmpty());
-    EXPECT_EQ(programm->menü.texte.value(QStringLiteral("LetzteTasten")), QStringLiteral("Zuletzt gedrückte Tasten: (keine)"));
+    EXPECT_EQ(programm->menü.texte.value(QStringLiteral("LetzteTasten")),
+              QStringLiteral("Zuletzt gedrückte Tasten: (keine)"));
     EXPECT_EQ(programm->menü.BenutzersteuerungAnz, QStringLiteral("Benutzer 'ARBEITSPLATZ' wechseln"));
     EXPECT_EQ(form.toolTips, 1);
 }
@@ -394,8 +423,8 @@ TEST_F(Benutzerverwaltung_, mitPasswortErstNachRichtigerEingabe) {
 
 TEST_F(Benutzerverwaltung_, andernortsGelöschterBenutzerWirdNichtOhnePasswortBetreten) {
     liste("maria|9E629C\r\n");
-    sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Benutzer wechseln"), QStringLiteral("Diesen Benutzer gibt es nicht mehr."),
-                               vbExclamation, vbOK));
+    sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Benutzer wechseln"),
+                               QStringLiteral("Diesen Benutzer gibt es nicht mehr."), vbExclamation, vbOK));
     EXPECT_FALSE(v.wechselnErlaubt(QStringLiteral("otto")));
 }
 

@@ -48,8 +48,7 @@ protected:
     void ini(const QString& text) { schreibe(QStringLiteral("Wexa.ini"), text.toUtf8()); }
     QString wert(const QString& datei, const QString& schlüssel) {
         for (const QString& z : zeilen(datei))
-            if (z.startsWith(schlüssel + QStringLiteral("= ")))
-                return z.mid(schlüssel.size() + 2);
+            if (z.startsWith(schlüssel + QStringLiteral("= "))) return z.mid(schlüssel.size() + 2);
         return QStringLiteral("<fehlt>");
     }
     Protokollform form;
@@ -74,10 +73,11 @@ TEST_F(EinstellungenDatei, schlüsselUnabhängigVonGroßschreibungLetzteZeileGew
 }
 
 TEST_F(EinstellungenDatei, wahrheitswerteUndIhreHandler) {
-    ini(QStringLiteral("WeckerQMT= Wahr\r\nIntelliWexa_an= True\r\nMeldungen_an= Falsch\r\nAnimiertesIcon= Wahr\r\n"
-                       "Res_sparen_akt= Falsch\r\nAlleMenüpunkte= False\r\nLetzte_Tasten= Falsch\r\n"
-                       "Im_Taskmanager= Falsch\r\nCPU_Last_an= Wahr\r\nLPT_an= wahr\r\nQuoteAn= Wahr \r\n"
-                       "Fernbedienung_an= 1\r\n"));
+    ini(QStringLiteral(
+        "WeckerQMT= Wahr\r\nIntelliWexa_an= True\r\nMeldungen_an= Falsch\r\nAnimiertesIcon= Wahr\r\n"
+        "Res_sparen_akt= Falsch\r\nAlleMenüpunkte= False\r\nLetzte_Tasten= Falsch\r\n"
+        "Im_Taskmanager= Falsch\r\nCPU_Last_an= Wahr\r\nLPT_an= wahr\r\nQuoteAn= Wahr \r\n"
+        "Fernbedienung_an= 1\r\n"));
     ASSERT_TRUE(speicher.laden());
     const auto& m = programm->menü;
     EXPECT_TRUE(m.VorQMT);
@@ -107,10 +107,12 @@ struct Ladefehler {
     const char* zeile;
     int nummer;
 };
-class EinstellungenLadefehler : public EinstellungenDatei, public ::testing::WithParamInterface<Ladefehler> {};
+class EinstellungenLadefehler : public EinstellungenDatei,
+                                public ::testing::WithParamInterface<Ladefehler> {};
 
 TEST_P(EinstellungenLadefehler, schreibtNeuMitStandardwertenNachDerFehlerzeile) {
-    ini(QStringLiteral("Leistung= 300\r\n") + QString::fromUtf8(GetParam().zeile) + QStringLiteral("\r\nPreis= 30\r\n"));
+    ini(QStringLiteral("Leistung= 300\r\n") + QString::fromUtf8(GetParam().zeile) +
+        QStringLiteral("\r\nPreis= 30\r\n"));
     sim.dialoge.erwarte(sim::msgBox(fatal, ladefehler, vbCritical, vbOK));
     EXPECT_FALSE(speicher.laden());
     const QString ini = QStringLiteral("Wexa.ini");
@@ -130,7 +132,8 @@ TEST_F(EinstellungenDatei, fehlendeDateiWirdAngelegtUndProtokolliert) {
     EXPECT_TRUE(speicher.laden());
     EXPECT_TRUE(QFileInfo::exists(datei(QStringLiteral("Wexa.ini"))));
     EXPECT_EQ(zeilen(QStringLiteral("WexaLogger.txt")).value(0),
-              QStringLiteral("Fehler: Wexa.ini laden, Wexa.ini gibts nich, Nr. 0, , am 02.03.2026 um 09:05:07 Uhr."));
+              QStringLiteral(
+                  "Fehler: Wexa.ini laden, Wexa.ini gibts nich, Nr. 0, , am 02.03.2026 um 09:05:07 Uhr."));
 }
 
 TEST_F(EinstellungenDatei, writeIniSchreibtJedenSchlüsselInReihenfolge) {
@@ -221,7 +224,8 @@ TEST_F(EinstellungenDatei, benannterBenutzerLiestEigeneDateiOhneGemeinsameSchlü
     QDir().mkpath(programm->geloggtOrdner());
     schreibe(QStringLiteral("Geloggt/bert.ini"),
              "Preis= 35\r\nCd_Position= 5;5\r\nFernbedienung_Codes= XY\r\nLeistung= 999\r\nZuneigung= 7\r\n"
-             "MP_TopPunkteVomBenutzer= 12\r\nFernbedienung_an= Wahr\r\nWecker_an= Wahr\r\nAlleMenüpunkte= Wahr\r\n");
+             "MP_TopPunkteVomBenutzer= 12\r\nFernbedienung_an= Wahr\r\nWecker_an= Wahr\r\nAlleMenüpunkte= "
+             "Wahr\r\n");
     programm->einstellungen.zuneigung = 99;
     speicher.BenutzerEinstellungenLaden();
     const auto& e = programm->einstellungen;
@@ -243,7 +247,8 @@ TEST_F(EinstellungenDatei, benannterBenutzerLiestEigeneDateiOhneGemeinsameSchlü
     EXPECT_EQ(wert(datei, QStringLiteral("Cd_Position")), QStringLiteral("<fehlt>"));
     EXPECT_EQ(wert(datei, QStringLiteral("Fernbedienung_Codes")), QStringLiteral("<fehlt>"));
     EXPECT_EQ(wert(datei, QStringLiteral("MP_TopPunkteVomBenutzer")), QStringLiteral("12"));
-    EXPECT_EQ(zeilen(datei).value(zeilen(datei).size() - 2), QStringLiteral("Wexa läuft seit 02.03.2026 9:00:00"));
+    EXPECT_EQ(zeilen(datei).value(zeilen(datei).size() - 2),
+              QStringLiteral("Wexa läuft seit 02.03.2026 9:00:00"));
     EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("bert\r\n"));
 }
 
@@ -262,11 +267,14 @@ TEST_F(EinstellungenDatei, schreibfehlerMeldetUndSchreibtDenRestTrotzdem) {
     QDir(ordner()).mkdir(QStringLiteral("Wexa.ini")); // cannot be replaced
     sim.dialoge.erwarte(sim::msgBox(
         fatal,
-        QStringLiteral("Wexa.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, keine Zugriffsrechte oder "
-                       "Datenträger voll."),
+        QStringLiteral(
+            "Wexa.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, keine Zugriffsrechte oder "
+            "Datenträger voll."),
         vbCritical, vbOK));
     speicher.WriteIni();
-    EXPECT_TRUE(zeilen(QStringLiteral("WexaLogger.txt")).value(0).startsWith(QStringLiteral("Fehler: WriteIni, Nr. ")));
+    EXPECT_TRUE(zeilen(QStringLiteral("WexaLogger.txt"))
+                    .value(0)
+                    .startsWith(QStringLiteral("Fehler: WriteIni, Nr. ")));
     EXPECT_TRUE(QDir(programm->geloggtOrdner()).exists());
     EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("ARBEITSPLATZ\r\n"));
 }

@@ -1,5 +1,5 @@
-#include "core/Formate.h"
 #include "core/Konvertierung.h"
+#include "core/Formate.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,11 @@ TEST_P(ValTest, nimmtDieLängsteFührendeZahl) {
     EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(GetParam().text)), GetParam().erwartet) << GetParam().text;
 }
 INSTANTIATE_TEST_SUITE_P(Fälle, ValTest,
-                         ::testing::Values(ValFall{"5000 -noQuote", 5000}, ValFall{" 2 5", 25}, ValFall{"2.5", 2.5},
-                                           ValFall{"2,5", 2}, ValFall{"abc", 0}, ValFall{"", 0},
-                                           ValFall{"-12x", -12}, ValFall{"1e3", 1000}, ValFall{"1e", 1},
-                                           ValFall{".5", 0.5}, ValFall{"+7", 7}, ValFall{"3-4", 3},
-                                           ValFall{"888)", 888}));
+                         ::testing::Values(ValFall{"5000 -noQuote", 5000}, ValFall{" 2 5", 25},
+                                           ValFall{"2.5", 2.5}, ValFall{"2,5", 2}, ValFall{"abc", 0},
+                                           ValFall{"", 0}, ValFall{"-12x", -12}, ValFall{"1e3", 1000},
+                                           ValFall{"1e", 1}, ValFall{".5", 0.5}, ValFall{"+7", 7},
+                                           ValFall{"3-4", 3}, ValFall{"888)", 888}));
 
 TEST(Val, riesigeExponentenSindÜberlauf) {
     EXPECT_THROW(Val(u"1e400"), LaufzeitFehler);
@@ -83,7 +83,7 @@ TEST(Zahlformat, allgemeinesFormatDesGebietsschemas) {
     EXPECT_EQ(zahlText(2.5, de), QStringLiteral("2,5"));
     EXPECT_EQ(zahlText(2.5, en), QStringLiteral("2.5"));
     EXPECT_EQ(zahlText(250.0f, de), QStringLiteral("250"));
-    EXPECT_EQ(zahlText(0.1f, de), QStringLiteral("0,1")); // single precision prints 7 digits
+    EXPECT_EQ(zahlText(0.1f, de), QStringLiteral("0,1"));          // single precision prints 7 digits
     EXPECT_EQ(zahlText(1234567.0, de), QStringLiteral("1234567")); // no thousands separator
     EXPECT_EQ(zahlText(1.0 / 3.0, de), QStringLiteral("0,333333333333333"));
     EXPECT_EQ(zahlText(1e15, de), QStringLiteral("1E+15"));

@@ -1,7 +1,7 @@
+#include "core/Start.h"
 #include "core/Befehlszeile.h"
 #include "core/Hauptform.h"
 #include "core/Programm.h"
-#include "core/Start.h"
 #include "support/Testumgebung.h"
 
 #include <QDir>
@@ -25,8 +25,7 @@ public:
     void timerAnhalten() override { ereignisse << QStringLiteral("Timer aus"); }
     void timerStarten() override { ereignisse << QStringLiteral("Timer an"); }
     QString Verbindungsart() override {
-        if (verbindungsFehler-- > 0)
-            throw LaufzeitFehler(5, QStringLiteral("Unzulässiger Prozeduraufruf"));
+        if (verbindungsFehler-- > 0) throw LaufzeitFehler(5, QStringLiteral("Unzulässiger Prozeduraufruf"));
         return QStringLiteral("LAN");
     }
     void trayIconEntfernen() override { ereignisse << QStringLiteral("Tray weg"); }
@@ -69,10 +68,11 @@ protected:
 TEST_F(Start, hilfeZeigtParameterUndEndet) {
     sim.dialoge.erwarte(sim::msgBox(
         QStringLiteral("Hilfe-Kontext von Wexa (Wexa.exe -?)"),
-        QStringLiteral("Parameter für Wexa.exe:\r\r-?\t\t\tZeigt diese Meldung an.\r-noQuote\t\t\tUnderdrückt die "
-                       "DailyQuotes, z.B. nach Updates.\r-update\t\t\tUpdate wurde gestartet.\r-Delay=[ms]\t\t\tZeit "
-                       "in ms, Wartezeit beim Wexastart 0-30000ms. (Für Autostart)\r-StartDatum=[Datum]\tÄndert das "
-                       "Startdatum von Wexa.\r-StartZeit=[Zeit (in ms)]\tÄndert die Startzeit von Wexa."),
+        QStringLiteral(
+            "Parameter für Wexa.exe:\r\r-?\t\t\tZeigt diese Meldung an.\r-noQuote\t\t\tUnderdrückt die "
+            "DailyQuotes, z.B. nach Updates.\r-update\t\t\tUpdate wurde gestartet.\r-Delay=[ms]\t\t\tZeit "
+            "in ms, Wartezeit beim Wexastart 0-30000ms. (Für Autostart)\r-StartDatum=[Datum]\tÄndert das "
+            "Startdatum von Wexa.\r-StartZeit=[Zeit (in ms)]\tÄndert die Startzeit von Wexa."),
         vbInformation, vbOK));
     EXPECT_FALSE(starte(QStringLiteral("/?")));
     EXPECT_TRUE(log().isEmpty());
@@ -83,7 +83,10 @@ TEST_F(Start, normalerStartSchreibtZeilenUndLädtDasHauptformular) {
     EXPECT_EQ(log(), (QStringList{QString(24, QLatin1Char('-')),
                                   QStringLiteral("Gestartet von anna am 02.03.2026 um 09:00:00 Uhr.")}));
     EXPECT_EQ(programm->hauptPfad, ordner());
-    EXPECT_EQ(splash.version, QStringLiteral("Wexa %1.%2  Rev. %3").arg(Version::major()).arg(Version::minor()).arg(Version::revision()));
+    EXPECT_EQ(splash.version, QStringLiteral("Wexa %1.%2  Rev. %3")
+                                  .arg(Version::major())
+                                  .arg(Version::minor())
+                                  .arg(Version::revision()));
     EXPECT_EQ(splash.texte, (QStringList{QStringLiteral("ist am laden..."), QStringLiteral("<Autostart?>"),
                                          QStringLiteral("<Letzter.ini>"), QStringLiteral("<Wexa.ini>"),
                                          QStringLiteral("Synchronize"), QStringLiteral("<Internet?>"),
@@ -126,20 +129,28 @@ TEST_F(Start, verzögerungUndStartwerteAusDerBefehlszeile) {
     const struct {
         const char* zeile;
         int ms;
-    } fälle[] = {{"-Delay=100", 0}, {"-Delay=101", 101}, {"-Delay=30000", 0}, {"-delay=2000", 2000},
-                 {"-Delay=5000 -noQuote", 5000}, {"-Delay=", 0}, {"-Delay=29999", 29999}, {"x", 0},
+    } fälle[] = {{"-Delay=100", 0},
+                 {"-Delay=101", 101},
+                 {"-Delay=30000", 0},
+                 {"-delay=2000", 2000},
+                 {"-Delay=5000 -noQuote", 5000},
+                 {"-Delay=", 0},
+                 {"-Delay=29999", 29999},
+                 {"x", 0},
                  {"İ -Delay=2000", 2000}};
     for (const auto& f : fälle)
         EXPECT_EQ(befehlszeile::verzögerung(QString::fromUtf8(f.zeile)), f.ms) << f.zeile;
 
     const QLocale de(QLocale::German, QLocale::Germany);
     EXPECT_FALSE(befehlszeile::startwerte(QStringLiteral("-StartDatum=01.02.2026"), de));
-    const auto w = befehlszeile::startwerte(QStringLiteral("-noQuote -startdatum=01.02.2026 -StartZeit=3723,5"), de);
+    const auto w =
+        befehlszeile::startwerte(QStringLiteral("-noQuote -startdatum=01.02.2026 -StartZeit=3723,5"), de);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->datum, QStringLiteral("01.02.2026"));
     EXPECT_FLOAT_EQ(w->zeit, 3723.5f);
     // Letters whose capitals are longer ("ß" → "SS") must not shift the values.
-    const auto mitSz = befehlszeile::startwerte(QStringLiteral("Maß -StartDatum=01.02.2026 -StartZeit=100"), de);
+    const auto mitSz =
+        befehlszeile::startwerte(QStringLiteral("Maß -StartDatum=01.02.2026 -StartZeit=100"), de);
     ASSERT_TRUE(mitSz);
     EXPECT_EQ(mitSz->datum, QStringLiteral("01.02.2026"));
     EXPECT_FLOAT_EQ(mitSz->zeit, 100.0f);
@@ -159,10 +170,11 @@ TEST_F(Start, ohneStartzeilenBeiNoquoteUndBeimUpdater) {
     EXPECT_EQ(programm->hauptPfad, QStringLiteral("/srv/wexa"));
 
     sim.system.name = QStringLiteral("WexaBeta");
-    sim.dialoge.erwarte(sim::msgBox(QStringLiteral("Programmschwäche"),
-                                    QStringLiteral("Update fehlgeschlagen, Wexa bitte neu starten.\rDie aktualisierte "
-                                                   "Wexa.exe wurde vermutlich nicht gestartet."),
-                                    vbExclamation, vbOK));
+    sim.dialoge.erwarte(
+        sim::msgBox(QStringLiteral("Programmschwäche"),
+                    QStringLiteral("Update fehlgeschlagen, Wexa bitte neu starten.\rDie aktualisierte "
+                                   "Wexa.exe wurde vermutlich nicht gestartet."),
+                    vbExclamation, vbOK));
     EXPECT_FALSE(starte(QString()));
     EXPECT_TRUE(log().isEmpty());
 }
@@ -187,9 +199,10 @@ TEST_F(Start, begrüßungNachTageszeit) {
     const struct {
         QTime zeit;
         const char* gruß;
-    } fälle[] = {{QTime(3, 59, 59), "Gute Nacht"},  {QTime(4, 0, 0), "Guten Morgen"}, {QTime(11, 0, 0), "Guten Morgen"},
-                 {QTime(11, 0, 1), "Mahlzeit"},     {QTime(14, 0, 0), "Mahlzeit"},    {QTime(14, 0, 1), "Guten Tag"},
-                 {QTime(17, 0, 1), "Guten Abend"},  {QTime(22, 0, 0), "Guten Abend"}, {QTime(22, 0, 1), "Gute Nacht"}};
+    } fälle[] = {
+        {QTime(3, 59, 59), "Gute Nacht"}, {QTime(4, 0, 0), "Guten Morgen"}, {QTime(11, 0, 0), "Guten Morgen"},
+        {QTime(11, 0, 1), "Mahlzeit"},    {QTime(14, 0, 0), "Mahlzeit"},    {QTime(14, 0, 1), "Guten Tag"},
+        {QTime(17, 0, 1), "Guten Abend"}, {QTime(22, 0, 0), "Guten Abend"}, {QTime(22, 0, 1), "Gute Nacht"}};
     for (const auto& f : fälle)
         EXPECT_EQ(begrüßung(f.zeit.msecsSinceStartOfDay() / 1000.0f), QString::fromUtf8(f.gruß)) << f.gruß;
 }
@@ -204,28 +217,32 @@ TEST_F(Start, uhrSynchronisierenWartetAufDenSekundenanfang) {
 TEST_F(Start, fehlerInDenSpäterenLadeschrittenWirdEinmalAngeboten) {
     form.verbindungsFehler = 2;
     sim.dialoge.erwarte(sim::msgBox(QStringLiteral("Fatal Error"),
-                                    QStringLiteral("Wexa.ini enthält fehlerhafte Daten. Willste gucken?"), vbYesNo, vbYes));
+                                    QStringLiteral("Wexa.ini enthält fehlerhafte Daten. Willste gucken?"),
+                                    vbYesNo, vbYes));
     ASSERT_TRUE(starte(QStringLiteral("-noQuote")));
     ASSERT_EQ(sim.starter.starts.size(), 1);
     EXPECT_EQ(sim.starter.starts[0].argumente, QStringList{datei(QStringLiteral("Wexa.ini"))});
     EXPECT_TRUE(zeilen(QStringLiteral("Wexa.ini")).contains(QStringLiteral("Fehler beim laden um 09:00:00")));
-    EXPECT_EQ(log().filter(QStringLiteral("Fehler: IniFehler2, Nr. 5, Unzulässiger Prozeduraufruf")).size(), 2);
+    EXPECT_EQ(log().filter(QStringLiteral("Fehler: IniFehler2, Nr. 5, Unzulässiger Prozeduraufruf")).size(),
+              2);
     EXPECT_FALSE(programm->beschäftigt);
     EXPECT_EQ(form.iconFarbe(), QStringLiteral("Blau"));
 }
 
 TEST_F(Start, beendenPerTaskmanagerFragtUndKannAbbrechen) {
     ASSERT_TRUE(starte(QStringLiteral("-noQuote")));
-    const auto frage = sim::msgBox(QStringLiteral("Wexa - Rumgepfusche seitens des Benutzers!"),
-                                   QStringLiteral("So geht das aber eigentlich nicht!!!\rDoch lieber abbrechen?"),
-                                   vbYesNo | vbCritical, vbYes);
+    const auto frage =
+        sim::msgBox(QStringLiteral("Wexa - Rumgepfusche seitens des Benutzers!"),
+                    QStringLiteral("So geht das aber eigentlich nicht!!!\rDoch lieber abbrechen?"),
+                    vbYesNo | vbCritical, vbYes);
     sim.dialoge.erwarte(frage);
     int cancel = 0;
     EXPECT_FALSE(ablauf.Form_QueryUnload(cancel, 3));
     EXPECT_EQ(cancel, 1);
     EXPECT_FALSE(form.beendet);
     EXPECT_FALSE(programm->beschäftigt);
-    EXPECT_EQ(log().last(), QStringLiteral("Beendet am 02.03.2026 um 09:00:00 Uhr durch den Taskmanager...."));
+    EXPECT_EQ(log().last(),
+              QStringLiteral("Beendet am 02.03.2026 um 09:00:00 Uhr durch den Taskmanager...."));
 
     auto nein = frage;
     nein.antwort = vbNo;
@@ -242,14 +259,16 @@ TEST_F(Start, beendenPerTaskmanagerFragtUndKannAbbrechen) {
 
 TEST_F(Start, exitFragtUndBeendetDurchSichSelbst) {
     ASSERT_TRUE(starte(QStringLiteral("-noQuote")));
-    const auto frage =
-        sim::msgBox(QStringLiteral("Exit Wexa"), QStringLiteral("Soll Wexa wirklich beendet werden?"), vbYesNo, vbNo);
+    const auto frage = sim::msgBox(QStringLiteral("Exit Wexa"),
+                                   QStringLiteral("Soll Wexa wirklich beendet werden?"), vbYesNo, vbNo);
     sim.dialoge.erwarte(frage);
     form.ereignisse.clear();
     ablauf.Exit_Click();
     EXPECT_FALSE(form.beendet);
-    EXPECT_EQ(form.ereignisse, (QStringList{QStringLiteral("Farbe Rot"), QStringLiteral("Meldung Bitte, bitte nicht|beenden|2000"),
-                                            QStringLiteral("Meldung \r^^Danke^^||500"), QStringLiteral("Farbe Blau")}));
+    EXPECT_EQ(
+        form.ereignisse,
+        (QStringList{QStringLiteral("Farbe Rot"), QStringLiteral("Meldung Bitte, bitte nicht|beenden|2000"),
+                     QStringLiteral("Meldung \r^^Danke^^||500"), QStringLiteral("Farbe Blau")}));
     auto ja = frage;
     ja.antwort = vbYes;
     sim.dialoge.erwarte(ja);

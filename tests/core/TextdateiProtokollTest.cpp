@@ -9,10 +9,13 @@ using namespace wexa;
 using wexa::test::Testumgebung;
 
 TEST(Kodierung, windows1252WoMöglichSonstUtf8) {
-    EXPECT_EQ(textdatei::kodieren(QStringLiteral("Größe €")), QByteArray("Gr\xF6\xDF" "e \x80"));
+    EXPECT_EQ(textdatei::kodieren(QStringLiteral("Größe €")), QByteArray("Gr\xF6\xDF"
+                                                                         "e \x80"));
     // A character outside the code page must not be lost: the text goes out as UTF-8.
     EXPECT_EQ(textdatei::kodieren(QStringLiteral("Haken ✓ ä")), QStringLiteral("Haken ✓ ä").toUtf8());
-    EXPECT_EQ(textdatei::dekodieren("Gr\xF6\xDF" "e \x80"), QStringLiteral("Größe €"));
+    EXPECT_EQ(textdatei::dekodieren("Gr\xF6\xDF"
+                                    "e \x80"),
+              QStringLiteral("Größe €"));
     EXPECT_EQ(textdatei::dekodieren(QStringLiteral("Größe ✓").toUtf8()), QStringLiteral("Größe ✓"));
     EXPECT_EQ(textdatei::dekodieren("plain"), QStringLiteral("plain"));
 }
@@ -37,7 +40,8 @@ TEST_F(Textdatei, ersetzenLässtBeiFehlerDieAlteDateiStehen) {
     EXPECT_EQ(lies(QStringLiteral("Wexa.ini")), QByteArray("neu\r\n"));
     // A folder standing where the file should go cannot be replaced: nothing else changes.
     QString fehler;
-    EXPECT_FALSE(textdatei::ersetzen(ordner() + QStringLiteral("/gibtsnicht/x.ini"), QStringLiteral("x"), &fehler));
+    EXPECT_FALSE(
+        textdatei::ersetzen(ordner() + QStringLiteral("/gibtsnicht/x.ini"), QStringLiteral("x"), &fehler));
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_EQ(lies(QStringLiteral("Wexa.ini")), QByteArray("neu\r\n"));
 }
@@ -52,12 +56,17 @@ TEST_F(Textdatei, anhängenLegtAnUndHängtMitCrLfAn) {
 class Protokoll : public Testumgebung {
 protected:
     Protokoll() { sim.uhr.setzen(QDateTime(QDate(2026, 3, 2), QTime(9, 5, 7))); }
-    QString letzte() { return zeilen(QStringLiteral("WexaLogger.txt")).value(zeilen(QStringLiteral("WexaLogger.txt")).size() - 1); }
+    QString letzte() {
+        return zeilen(QStringLiteral("WexaLogger.txt"))
+            .value(zeilen(QStringLiteral("WexaLogger.txt")).size() - 1);
+    }
 };
 
 TEST_F(Protokoll, fehlerzeilenMitUndOhneKontext) {
     programm->FehlerLog(75, QStringLiteral("Pfad-/Dateizugriffsfehler"), QStringLiteral("WriteIni"));
-    EXPECT_EQ(letzte(), QStringLiteral("Fehler: WriteIni, Nr. 75, Pfad-/Dateizugriffsfehler, am 02.03.2026 um 09:05:07 Uhr."));
+    EXPECT_EQ(letzte(),
+              QStringLiteral(
+                  "Fehler: WriteIni, Nr. 75, Pfad-/Dateizugriffsfehler, am 02.03.2026 um 09:05:07 Uhr."));
     programm->FehlerLog(0, QString(), QString());
     EXPECT_EQ(letzte(), QStringLiteral("Fehler Nr. 0, , am 02.03.2026 um 09:05:07 Uhr."));
 }
@@ -79,15 +88,20 @@ TEST_F(Protokoll, endeZeilenJeSchließmodus) {
         ASSERT_EQ(z.size(), 3);
         EXPECT_EQ(z[0], QStringLiteral("Insgesamt gedrückte Tasten: 1234"));
         EXPECT_EQ(z[1], QStringLiteral("Durchschnittliche CPU-Auslastung: 12,5%"));
-        EXPECT_EQ(z[2], QStringLiteral("Beendet am 02.03.2026 um 09:05:07 ") + QString::fromUtf8(f.ende)) << f.modus;
+        EXPECT_EQ(z[2], QStringLiteral("Beendet am 02.03.2026 um 09:05:07 ") + QString::fromUtf8(f.ende))
+            << f.modus;
     }
-    EXPECT_EQ(p.unglücklichBeendet(), QStringLiteral("Unglücklich beendet am 02.03.2026 um 09:05:07 Uhr mittels Taskmanager."));
-    EXPECT_EQ(p.gestartet(QStringLiteral("anna")), QStringLiteral("Gestartet von anna am 02.03.2026 um 09:05:07 Uhr."));
+    EXPECT_EQ(p.unglücklichBeendet(),
+              QStringLiteral("Unglücklich beendet am 02.03.2026 um 09:05:07 Uhr mittels Taskmanager."));
+    EXPECT_EQ(p.gestartet(QStringLiteral("anna")),
+              QStringLiteral("Gestartet von anna am 02.03.2026 um 09:05:07 Uhr."));
     EXPECT_EQ(Ereignisprotokoll::trennlinie(), QString(24, QLatin1Char('-')));
-    EXPECT_EQ(p.benutzerwechsel(QStringLiteral("anna"), 17, QStringLiteral("bert")),
-              (QStringList{QStringLiteral("anna drückte bis zum Wechsel 17 Tasten."),
-                           QStringLiteral("Benutzerwechsel von anna auf bert am 02.03.2026 um 09:05:07 Uhr.")}));
-    EXPECT_EQ(p.updateAufVersion(QStringLiteral("1.0.1")), QStringLiteral("Update am 02.03.2026 um 09:05:07 Uhr auf Version 1.0.1."));
+    EXPECT_EQ(
+        p.benutzerwechsel(QStringLiteral("anna"), 17, QStringLiteral("bert")),
+        (QStringList{QStringLiteral("anna drückte bis zum Wechsel 17 Tasten."),
+                     QStringLiteral("Benutzerwechsel von anna auf bert am 02.03.2026 um 09:05:07 Uhr.")}));
+    EXPECT_EQ(p.updateAufVersion(QStringLiteral("1.0.1")),
+              QStringLiteral("Update am 02.03.2026 um 09:05:07 Uhr auf Version 1.0.1."));
 }
 
 TEST_F(Protokoll, schreibfehlerWerdenIgnoriert) {

@@ -30,8 +30,9 @@ public:
         const QString name = m.member();
         QStringList teile{name};
         for (const QVariant& a : m.arguments())
-            teile << (a.typeId() == QMetaType::Bool ? (a.toBool() ? QStringLiteral("true") : QStringLiteral("false"))
-                                                    : a.toString());
+            teile << (a.typeId() == QMetaType::Bool
+                          ? (a.toBool() ? QStringLiteral("true") : QStringLiteral("false"))
+                          : a.toString());
         notieren(teile.join(QLatin1Char(' ')));
 
         if (name == QLatin1String("GetSessionByPID")) {
@@ -53,8 +54,7 @@ public:
 private:
     void notieren(const QString& zeile) const {
         QFile f(m_protokoll);
-        if (f.open(QIODevice::Append | QIODevice::Text))
-            f.write(zeile.toUtf8() + '\n');
+        if (f.open(QIODevice::Append | QIODevice::Text)) f.write(zeile.toUtf8() + '\n');
     }
 
     QString m_protokoll;

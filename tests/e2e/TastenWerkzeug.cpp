@@ -11,8 +11,7 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    if (argc != 2)
-        return 2;
+    if (argc != 2) return 2;
     wexa::plattform::XTestTastensender sender;
     QString fehler;
     if (!sender.SendKeys(QString::fromUtf8(argv[1]), true, &fehler)) {

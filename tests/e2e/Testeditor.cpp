@@ -9,8 +9,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 4)
-        return 2;
+    if (argc != 4) return 2;
     const QString datei = QString::fromLocal8Bit(argv[3]);
     QPlainTextEdit editor;
     editor.setWindowTitle(QString::fromLocal8Bit(argv[1]));

@@ -10,10 +10,10 @@
 #include <sched.h>
 
 using wexa::monitor::clsCPUload;
-using wexa::plattform::LinuxProzessorlast;
 using wexa::plattform::Lastmessung;
 using wexa::plattform::lastNeu;
 using wexa::plattform::lastUngültig;
+using wexa::plattform::LinuxProzessorlast;
 using wexa::plattform::sim::SimProzessorlast;
 
 namespace {
@@ -31,7 +31,9 @@ struct Mittelfall {
     std::vector<qint16> erwartet; // Value(false) after each reading
 };
 
-void PrintTo(const Mittelfall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Mittelfall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class Mittelwert : public ::testing::TestWithParam<Mittelfall> {};
 
@@ -40,8 +42,7 @@ TEST_P(Mittelwert, liefertDenGleitendenMittelwert) {
     SimProzessorlast quelle;
     qint16 offset = 0;
     clsCPUload cpu(quelle, offset);
-    if (fall.stapel != 5)
-        cpu.setStackSize(fall.stapel);
+    if (fall.stapel != 5) cpu.setStackSize(fall.stapel);
     for (const Lesung& l : fall.lesungen)
         quelle.messungen.push_back({l.status, l.prozent});
     std::vector<qint16> erhalten;
@@ -53,20 +54,22 @@ TEST_P(Mittelwert, liefertDenGleitendenMittelwert) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Mittelwert,
-    ::testing::Values(
-        Mittelfall{"ersteWerte", 5, {{10}, {20}, {30}}, {10, 15, 20}},
-        // The sixth sample of a full window drops the oldest (10): (20+…+60)/5.
-        Mittelfall{"vollesFensterVerliertDenAeltesten", 5, {{10}, {20}, {30}, {40}, {50}, {60}, {0}},
-                   {10, 15, 20, 25, 30, 40, 36}},
-        Mittelfall{"haelfteZurGeradenAb", 2, {{50}, {51}}, {50, 50}},
-        Mittelfall{"haelfteZurGeradenAuf", 2, {{51}, {52}}, {51, 52}},
-        Mittelfall{"fensterZweiSchiebt", 2, {{50}, {51}, {53}, {54}}, {50, 50, 52, 54}},
-        // A reading is rounded to a whole sample first, halves to even.
-        Mittelfall{"lesungenGerundet", 1, {{50.5}, {51.5}, {7.49}}, {50, 52, 7}},
-        // No usable data: the call gives 0 and the average stays as it was.
-        Mittelfall{"ungueltigeLesung", 5, {{10}, {99, lastUngültig}, {30}, {0, 2}}, {10, 0, 20, 0}},
-        Mittelfall{"neueDatenZaehlen", 5, {{40, lastNeu}, {60, lastNeu}}, {40, 50}},
-        Mittelfall{"stapelEins", 1, {{10}, {90}, {33}}, {10, 90, 33}}),
+    ::testing::Values(Mittelfall{"ersteWerte", 5, {{10}, {20}, {30}}, {10, 15, 20}},
+                      // The sixth sample of a full window drops the oldest (10): (20+…+60)/5.
+                      Mittelfall{"vollesFensterVerliertDenAeltesten",
+                                 5,
+                                 {{10}, {20}, {30}, {40}, {50}, {60}, {0}},
+                                 {10, 15, 20, 25, 30, 40, 36}},
+                      Mittelfall{"haelfteZurGeradenAb", 2, {{50}, {51}}, {50, 50}},
+                      Mittelfall{"haelfteZurGeradenAuf", 2, {{51}, {52}}, {51, 52}},
+                      Mittelfall{"fensterZweiSchiebt", 2, {{50}, {51}, {53}, {54}}, {50, 50, 52, 54}},
+                      // A reading is rounded to a whole sample first, halves to even.
+                      Mittelfall{"lesungenGerundet", 1, {{50.5}, {51.5}, {7.49}}, {50, 52, 7}},
+                      // No usable data: the call gives 0 and the average stays as it was.
+                      Mittelfall{
+                          "ungueltigeLesung", 5, {{10}, {99, lastUngültig}, {30}, {0, 2}}, {10, 0, 20, 0}},
+                      Mittelfall{"neueDatenZaehlen", 5, {{40, lastNeu}, {60, lastNeu}}, {40, 50}},
+                      Mittelfall{"stapelEins", 1, {{10}, {90}, {33}}, {10, 90, 33}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(CpuLoad, stapelgroesseLeertDasFensterUndBehaeltDenMittelwert) {
@@ -110,7 +113,9 @@ struct Korrekturfall {
     qint16 offsetNachher;
 };
 
-void PrintTo(const Korrekturfall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Korrekturfall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class Korrektur : public ::testing::TestWithParam<Korrekturfall> {};
 
@@ -161,7 +166,8 @@ TEST(LinuxProzessorlast, liestDieZeileVonProzessorNull) {
     };
     const Fall fälle[] = {
         // user nice system idle iowait irq softirq steal guest guest_nice
-        {"cpu  900 0 900 9000 90 0 0 0 0 0\ncpu0 100 2 30 500 20 4 5 6 7 8\ncpu1 1 1 1 1 1 1 1 1 1 1\nintr 1\n",
+        {"cpu  900 0 900 9000 90 0 0 0 0 0\ncpu0 100 2 30 500 20 4 5 6 7 8\ncpu1 1 1 1 1 1 1 1 1 1 1\nintr "
+         "1\n",
          LinuxProzessorlast::Zeiten{100 + 2 + 30 + 4 + 5 + 6, 500 + 20}},
         // An old kernel with only four times.
         {"cpu0 10 0 5 85\n", LinuxProzessorlast::Zeiten{15, 85}},
@@ -229,16 +235,14 @@ class AufProzessorNull {
 public:
     AufProzessorNull() {
         CPU_ZERO(&m_vorher);
-        if (sched_getaffinity(0, sizeof m_vorher, &m_vorher) != 0 || !CPU_ISSET(0, &m_vorher))
-            return;
+        if (sched_getaffinity(0, sizeof m_vorher, &m_vorher) != 0 || !CPU_ISSET(0, &m_vorher)) return;
         cpu_set_t nur0;
         CPU_ZERO(&nur0);
         CPU_SET(0, &nur0);
         m_ok = sched_setaffinity(0, sizeof nur0, &nur0) == 0;
     }
     ~AufProzessorNull() {
-        if (m_ok)
-            sched_setaffinity(0, sizeof m_vorher, &m_vorher);
+        if (m_ok) sched_setaffinity(0, sizeof m_vorher, &m_vorher);
     }
     AufProzessorNull(const AufProzessorNull&) = delete;
     AufProzessorNull& operator=(const AufProzessorNull&) = delete;
@@ -253,8 +257,7 @@ private:
 // the real sampler must see a load near 100 %.
 TEST(LinuxProzessorlast, siehtEchteLastAufProzessorNull) {
     AufProzessorNull fest;
-    if (!fest.ok())
-        GTEST_SKIP() << "Prozessor 0 ist für diesen Prozess nicht verfügbar";
+    if (!fest.ok()) GTEST_SKIP() << "Prozessor 0 ist für diesen Prozess nicht verfügbar";
     LinuxProzessorlast quelle;
     qint16 offset = 0;
     clsCPUload cpu(quelle, offset);

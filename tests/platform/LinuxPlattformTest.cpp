@@ -1,11 +1,11 @@
-#include "core/Zeitgeber.h"
 #include "platform/linux/LinuxPlattform.h"
+#include "core/Zeitgeber.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,7 +17,8 @@ namespace {
 // Sets an environment variable for one test and restores it after.
 class Umgebung {
 public:
-    Umgebung(const char* name, const QByteArray& wert) : m_name(name), m_alt(qgetenv(name)), m_war(qEnvironmentVariableIsSet(name)) {
+    Umgebung(const char* name, const QByteArray& wert)
+        : m_name(name), m_alt(qgetenv(name)), m_war(qEnvironmentVariableIsSet(name)) {
         qputenv(name, wert);
     }
     ~Umgebung() {
@@ -92,7 +93,8 @@ TEST(Intervallkompensation, bleibtImRasterUndFängtÜberläufeAb) {
         quint16 basis;
         qint64 dauer;
         int erwartet;
-    } fälle[] = {{500, 0, 500}, {500, 20, 480}, {500, 120, 380}, {500, 499, 1}, {500, 500, 500}, {500, 900, 500}, {500, -30, 500}, {0, 5, 1}};
+    } fälle[] = {{500, 0, 500},   {500, 20, 480},  {500, 120, 380}, {500, 499, 1},
+                 {500, 500, 500}, {500, 900, 500}, {500, -30, 500}, {0, 5, 1}};
     for (const auto& f : fälle)
         EXPECT_EQ(kompensiertesIntervall(f.basis, f.dauer), f.erwartet) << f.basis << " " << f.dauer;
 }

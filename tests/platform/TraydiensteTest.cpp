@@ -71,10 +71,11 @@ TEST(LinuxLaufwerke, FehlendesGerätMeldetDenGrund) {
 }
 
 TEST(LinuxRechnerinfo, ProzessorenAusCpuinfo) {
-    const QByteArray x86 = "processor\t: 0\nvendor_id\t: GenuineIntel\ncpu family\t: 6\nmodel\t\t: 158\n"
-                           "model name\t: Intel(R) Core(TM) i7-8700 CPU @ 3.20GHz\nstepping\t: 10\ncpu MHz\t\t: 3192.613\n\n"
-                           "processor\t: 1\nvendor_id\t: GenuineIntel\ncpu family\t: 6\nmodel\t\t: 158\n"
-                           "model name\t: Intel(R) Core(TM) i7-8700 CPU @ 3.20GHz\nstepping\t: 10\ncpu MHz\t\t: 800.0\n\n";
+    const QByteArray x86 =
+        "processor\t: 0\nvendor_id\t: GenuineIntel\ncpu family\t: 6\nmodel\t\t: 158\n"
+        "model name\t: Intel(R) Core(TM) i7-8700 CPU @ 3.20GHz\nstepping\t: 10\ncpu MHz\t\t: 3192.613\n\n"
+        "processor\t: 1\nvendor_id\t: GenuineIntel\ncpu family\t: 6\nmodel\t\t: 158\n"
+        "model name\t: Intel(R) Core(TM) i7-8700 CPU @ 3.20GHz\nstepping\t: 10\ncpu MHz\t\t: 800.0\n\n";
     const QList<Prozessor> p = LinuxRechnerinfo::prozessorenAusCpuinfo(x86);
     ASSERT_EQ(p.size(), 2);
     EXPECT_EQ(p[0].nummer, QStringLiteral("0"));
@@ -84,12 +85,14 @@ TEST(LinuxRechnerinfo, ProzessorenAusCpuinfo) {
     EXPECT_EQ(p[1].mhz, QStringLiteral("800"));
 
     // Family 15 and above counts the extension in its own field.
-    const QByteArray amd = "processor : 0\ncpu family : 23\nmodel : 113\nstepping : 0\nmodel name : AMD Ryzen 5 3600\n";
+    const QByteArray amd =
+        "processor : 0\ncpu family : 23\nmodel : 113\nstepping : 0\nmodel name : AMD Ryzen 5 3600\n";
     EXPECT_EQ(LinuxRechnerinfo::prozessorenAusCpuinfo(amd).value(0).kennung, QStringLiteral("00870F10"));
 
     // ARM: another name key, no clock, no signature; blocks without blank lines.
-    const QByteArray arm = "processor\t: 0\nProcessor\t: ARMv7 Processor rev 4 (v7l)\nprocessor\t: 1\n"
-                           "Processor\t: ARMv7 Processor rev 4 (v7l)\n\nHardware\t: BCM2835\nSerial\t\t: 0000abcd\n";
+    const QByteArray arm =
+        "processor\t: 0\nProcessor\t: ARMv7 Processor rev 4 (v7l)\nprocessor\t: 1\n"
+        "Processor\t: ARMv7 Processor rev 4 (v7l)\n\nHardware\t: BCM2835\nSerial\t\t: 0000abcd\n";
     const QList<Prozessor> a = LinuxRechnerinfo::prozessorenAusCpuinfo(arm);
     ASSERT_EQ(a.size(), 2);
     EXPECT_EQ(a[1].nummer, QStringLiteral("1"));
@@ -101,7 +104,8 @@ TEST(LinuxRechnerinfo, ProzessorenAusCpuinfo) {
 }
 
 TEST(LinuxNetzwerk, StandardrouteAusDerRoutingTabelle) {
-    const QByteArray kopf = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+    const QByteArray kopf =
+        "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
     const QByteArray v4 = kopf + "wlp2s0\t0000A8C0\t00000000\t0001\t0\t0\t600\t00FFFFFF\t0\t0\t0\n"
                                  "wlp2s0\t00000000\t0100A8C0\t0003\t0\t0\t600\t00000000\t0\t0\t0\n";
     EXPECT_EQ(LinuxNetzwerk::standardSchnittstelle(v4, {}), QStringLiteral("wlp2s0"));
@@ -148,9 +152,16 @@ TEST(Rollenwahl, ErsterInstallierterKandidatOderErsatz) {
         {Rolle::Taskmanager, {}, {"top", "xfce4-terminal", "konsole"}, "konsole", {"-e", "top"}},
         {Rolle::Taskmanager, {}, {"top"}, "", {}},
         {Rolle::Zeiteinstellung, {}, {"gnome-control-center"}, "gnome-control-center", {"datetime"}},
-        {Rolle::Zeiteinstellung, {}, {"timedatectl", "watch", "x-terminal-emulator"}, "x-terminal-emulator",
+        {Rolle::Zeiteinstellung,
+         {},
+         {"timedatectl", "watch", "x-terminal-emulator"},
+         "x-terminal-emulator",
          {"-e", "watch", "-x", "timedatectl", "status"}},
-        {Rolle::Zeiteinstellung, {}, {"timedatectl", "xfce4-terminal"}, "xfce4-terminal", {"-x", "timedatectl", "status"}},
+        {Rolle::Zeiteinstellung,
+         {},
+         {"timedatectl", "xfce4-terminal"},
+         "xfce4-terminal",
+         {"-x", "timedatectl", "status"}},
         {Rolle::Bildschirmschoner, {}, {"xdg-screensaver", "xset"}, "xdg-screensaver", {"activate"}},
         {Rolle::Bildschirmschoner, {}, {"xset"}, "xset", {"s", "activate"}},
         {Rolle::Terminal, {}, {}, "", {}},

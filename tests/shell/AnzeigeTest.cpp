@@ -53,8 +53,7 @@ public:
                     t->faellig = jetzt() + t->interval();
                     t->handler();
                 }
-            if (nachJedemSchritt)
-                nachJedemSchritt();
+            if (nachJedemSchritt) nachJedemSchritt();
         }
     }
 
@@ -63,18 +62,18 @@ private:
     std::vector<TestTakt*> m_takte;
 };
 
-TestTakt::TestTakt(Taktplan& plan) : m_plan(plan) { plan.anmelden(this); }
+TestTakt::TestTakt(Taktplan& plan) : m_plan(plan) {
+    plan.anmelden(this);
+}
 
 void TestTakt::setEnabled(bool an) {
-    if (an && !m_an)
-        faellig = m_plan.jetzt() + m_intervall;
+    if (an && !m_an) faellig = m_plan.jetzt() + m_intervall;
     m_an = an;
 }
 
 void TestTakt::setInterval(int ms) {
     m_intervall = ms;
-    if (m_an)
-        faellig = m_plan.jetzt() + ms;
+    if (m_an) faellig = m_plan.jetzt() + ms;
 }
 
 // Records what the animation asked of its window.
@@ -128,22 +127,17 @@ protected:
         const qint64 anfang = plan.jetzt();
         int letzteBreite = flaeche.breite;
         plan.vorruecken(grenze, [&] {
-            if (v.entladen >= 0)
-                return;
+            if (v.entladen >= 0) return;
             const qint64 t = plan.jetzt() - anfang;
-            if (flaeche.breite > letzteBreite)
-                ++v.wachsSchritte;
+            if (flaeche.breite > letzteBreite) ++v.wachsSchritte;
             if (flaeche.breite < letzteBreite && ablauf.phase() != Phase::Entladen) {
                 ++v.schrumpfSchritte;
                 v.rechteKanteFest &= flaeche.links + flaeche.breite == Anzeigeablauf::volleBreite;
             }
             letzteBreite = flaeche.breite;
-            if (v.voll < 0 && ablauf.phase() == Phase::Halten)
-                v.voll = t;
-            if (v.schrumpfen < 0 && ablauf.phase() == Phase::Schrumpfen)
-                v.schrumpfen = t;
-            if (ablauf.phase() == Phase::Entladen)
-                v.entladen = t;
+            if (v.voll < 0 && ablauf.phase() == Phase::Halten) v.voll = t;
+            if (v.schrumpfen < 0 && ablauf.phase() == Phase::Schrumpfen) v.schrumpfen = t;
+            if (ablauf.phase() == Phase::Entladen) v.entladen = t;
         });
         return v;
     }
@@ -354,8 +348,7 @@ bool warteBis(const std::function<bool()>& bedingung, int grenzeMs = 8000) {
     QElapsedTimer uhr;
     uhr.start();
     while (!bedingung()) {
-        if (uhr.elapsed() > grenzeMs)
-            return false;
+        if (uhr.elapsed() > grenzeMs) return false;
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;

@@ -1,6 +1,6 @@
+#include "shell/BenutzerFenster.h"
 #include "core/Hauptform.h"
 #include "core/Programm.h"
-#include "shell/BenutzerFenster.h"
 #include "shell/Menuefeld.h"
 #include "support/Testumgebung.h"
 
@@ -23,8 +23,7 @@ class Beobachterform : public Hauptform {
 public:
     using Hauptform::Hauptform;
     void toolTipAktualisieren() override {
-        if (fenster)
-            farbeBeimWechsel = fenster->lblBenutzer->palette().color(QPalette::WindowText);
+        if (fenster) farbeBeimWechsel = fenster->lblBenutzer->palette().color(QPalette::WindowText);
     }
     BenutzerFenster* fenster = nullptr;
     QColor farbeBeimWechsel;
@@ -54,7 +53,8 @@ protected:
     }
     // Enabled state of Wechseln, Löschen, Ändern.
     std::tuple<bool, bool, bool> knöpfe() const {
-        return {fenster->btnWechseln->isEnabled(), fenster->btnLöschen->isEnabled(), fenster->btnÄndern->isEnabled()};
+        return {fenster->btnWechseln->isEnabled(), fenster->btnLöschen->isEnabled(),
+                fenster->btnÄndern->isEnabled()};
     }
     void taste(Qt::Key k) {
         QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
@@ -78,7 +78,8 @@ TEST_F(BenutzerFensterTest, beimLadenIstDerAktuelleBenutzerGewählt) {
     EXPECT_TRUE(fenster->Timer1.isActive());
 
     EXPECT_EQ(fenster->lblBenutzer->text(), QStringLiteral("maria"));
-    EXPECT_EQ(einträge(), (QStringList{QStringLiteral("maria"), QStringLiteral("otto"), QStringLiteral("ARBEITSPLATZ")}));
+    EXPECT_EQ(einträge(),
+              (QStringList{QStringLiteral("maria"), QStringLiteral("otto"), QStringLiteral("ARBEITSPLATZ")}));
     EXPECT_EQ(auswahl(), QStringLiteral("maria"));
     EXPECT_EQ(knöpfe(), std::tuple(false, false, true));
 }
@@ -97,7 +98,8 @@ TEST_F(BenutzerFensterTest, doppelklickWechseltMitPasswort) {
     programm->aktuellerBenutzer = QStringLiteral("otto");
     fenster->BenutzerlisteLaden();
     sim.dialoge.erwarte(inputBox(QStringLiteral("Wexa - Benutzerpasswort eingeben"),
-                                 QStringLiteral("Bitte das Passwort für maria eingeben."), QStringLiteral("abc"), true));
+                                 QStringLiteral("Bitte das Passwort für maria eingeben."),
+                                 QStringLiteral("abc"), true));
     // A double click selects with its first click.
     fenster->lstBenutzer->setCurrentRow(0);
     Q_EMIT fenster->lstBenutzer->itemDoubleClicked(fenster->lstBenutzer->item(0));
@@ -107,8 +109,9 @@ TEST_F(BenutzerFensterTest, doppelklickWechseltMitPasswort) {
     EXPECT_EQ(form.farbeBeimWechsel, QColor(Qt::red));
     EXPECT_EQ(fenster->lblBenutzer->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(knöpfe(), std::tuple(false, false, true));
-    EXPECT_TRUE(zeilen(QStringLiteral("WexaLogger.txt"))
-                    .contains(QStringLiteral("Benutzerwechsel von otto auf maria am 02.03.2026 um 09:00:00 Uhr.")));
+    EXPECT_TRUE(
+        zeilen(QStringLiteral("WexaLogger.txt"))
+            .contains(QStringLiteral("Benutzerwechsel von otto auf maria am 02.03.2026 um 09:00:00 Uhr.")));
 }
 
 TEST_F(BenutzerFensterTest, abgebrochenerWechselLässtAllesStehen) {
@@ -116,44 +119,54 @@ TEST_F(BenutzerFensterTest, abgebrochenerWechselLässtAllesStehen) {
     fenster->BenutzerlisteLaden();
     fenster->lstBenutzer->setCurrentRow(0);
     sim.dialoge.erwarte(inputBox(QStringLiteral("Wexa - Benutzerpasswort eingeben"),
-                                 QStringLiteral("Bitte das Passwort für maria eingeben."), QStringLiteral("falsch"), true));
-    sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Passwortproblem"),
-                               QStringLiteral("Das eingegebene Passwort ist nicht korrekt!\r\rDie Eingabe wiederholen?"), vbYesNo, vbNo));
+                                 QStringLiteral("Bitte das Passwort für maria eingeben."),
+                                 QStringLiteral("falsch"), true));
+    sim.dialoge.erwarte(
+        msgBox(QStringLiteral("Wexa - Passwortproblem"),
+               QStringLiteral("Das eingegebene Passwort ist nicht korrekt!\r\rDie Eingabe wiederholen?"),
+               vbYesNo, vbNo));
     fenster->btnWechseln->click();
     EXPECT_EQ(programm->aktuellerBenutzer, QStringLiteral("otto"));
     EXPECT_FALSE(QFile::exists(datei(QStringLiteral("WexaLogger.txt"))));
 }
 
 TEST_F(BenutzerFensterTest, hinzufügenUndLöschenErneuernDieListe) {
-    sim.dialoge.erwarte(inputBox(QStringLiteral("Wexa - Benutzer hinzufügen"),
-                                 QStringLiteral("Bitte den neuen Benutzernamen eingeben.\rKeine Sonderzeichen verwenden!"),
-                                 QStringLiteral("paul")));
+    sim.dialoge.erwarte(
+        inputBox(QStringLiteral("Wexa - Benutzer hinzufügen"),
+                 QStringLiteral("Bitte den neuen Benutzernamen eingeben.\rKeine Sonderzeichen verwenden!"),
+                 QStringLiteral("paul")));
     sim.dialoge.erwarte(inputBox(QStringLiteral("Wexa - Passwort anlegen"),
-                                 QStringLiteral("Bitte evtl. ein Passwort für paul festlegen."), QString(), true));
-    sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Kein Passwort"), QStringLiteral("Es wurde kein Passwort vergeben!"),
-                               vbInformation, vbOK));
+                                 QStringLiteral("Bitte evtl. ein Passwort für paul festlegen."), QString(),
+                                 true));
+    sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Kein Passwort"),
+                               QStringLiteral("Es wurde kein Passwort vergeben!"), vbInformation, vbOK));
     fenster->btnHinzufügen->click();
-    EXPECT_EQ(einträge(), (QStringList{QStringLiteral("maria"), QStringLiteral("otto"), QStringLiteral("paul"),
-                                       QStringLiteral("ARBEITSPLATZ")}));
+    EXPECT_EQ(einträge(), (QStringList{QStringLiteral("maria"), QStringLiteral("otto"),
+                                       QStringLiteral("paul"), QStringLiteral("ARBEITSPLATZ")}));
 
     fenster->lstBenutzer->setCurrentRow(1);
-    sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Benutzer entfernen"), QStringLiteral("Soll otto wirklich gelöscht werden?"),
-                               vbYesNo, vbYes));
+    sim.dialoge.erwarte(msgBox(QStringLiteral("Wexa - Benutzer entfernen"),
+                               QStringLiteral("Soll otto wirklich gelöscht werden?"), vbYesNo, vbYes));
     fenster->btnLöschen->click();
-    EXPECT_EQ(einträge(), (QStringList{QStringLiteral("maria"), QStringLiteral("paul"), QStringLiteral("ARBEITSPLATZ")}));
+    EXPECT_EQ(einträge(),
+              (QStringList{QStringLiteral("maria"), QStringLiteral("paul"), QStringLiteral("ARBEITSPLATZ")}));
     EXPECT_EQ(auswahl(), QStringLiteral("maria"));
 }
 
 TEST_F(BenutzerFensterTest, umbenennenZeigtDenNeuenNamen) {
     sim.dialoge.erwarte(inputBox(QStringLiteral("Wexa - Benutzer ändern"),
-                                 QStringLiteral("Bitte den gewünschten Benutzernamen eingeben."), QStringLiteral("marie")));
+                                 QStringLiteral("Bitte den gewünschten Benutzernamen eingeben."),
+                                 QStringLiteral("marie")));
     sim.dialoge.erwarte(inputBox(QStringLiteral("Wexa - Passwort anlegen"),
-                                 QStringLiteral("Bitte evtl. ein Passwort für marie festlegen."), QStringLiteral("abc"), true));
+                                 QStringLiteral("Bitte evtl. ein Passwort für marie festlegen."),
+                                 QStringLiteral("abc"), true));
     sim.dialoge.erwarte(inputBox(QStringLiteral("Wexa - Passwort anlegen"),
-                                 QStringLiteral("Nun das Passwort für marie sicherheitshalber wiederholen."), QStringLiteral("abc"), true));
+                                 QStringLiteral("Nun das Passwort für marie sicherheitshalber wiederholen."),
+                                 QStringLiteral("abc"), true));
     fenster->btnÄndern->click();
     EXPECT_EQ(fenster->lblBenutzer->text(), QStringLiteral("marie"));
-    EXPECT_EQ(einträge(), (QStringList{QStringLiteral("marie"), QStringLiteral("otto"), QStringLiteral("ARBEITSPLATZ")}));
+    EXPECT_EQ(einträge(),
+              (QStringList{QStringLiteral("marie"), QStringLiteral("otto"), QStringLiteral("ARBEITSPLATZ")}));
     EXPECT_EQ(auswahl(), QStringLiteral("marie"));
     EXPECT_EQ(lies(QStringLiteral("Geloggt/BenutzerListe.ini")), QByteArray("marie|9E629C\r\notto\r\n"));
 }
@@ -166,8 +179,8 @@ TEST_F(BenutzerFensterTest, timerLiestDieListeNeuUndBehältDieZeile) {
     EXPECT_EQ(einträge().size(), 3); // nothing while start-up or shut-down runs
     programm->beschäftigt = false;
     fenster->Timer1_Timer();
-    EXPECT_EQ(einträge(), (QStringList{QStringLiteral("maria"), QStringLiteral("otto"), QStringLiteral("rita"),
-                                       QStringLiteral("ARBEITSPLATZ")}));
+    EXPECT_EQ(einträge(), (QStringList{QStringLiteral("maria"), QStringLiteral("otto"),
+                                       QStringLiteral("rita"), QStringLiteral("ARBEITSPLATZ")}));
     EXPECT_EQ(fenster->lstBenutzer->currentRow(), 1);
     EXPECT_EQ(knöpfe(), std::tuple(true, true, false));
 }

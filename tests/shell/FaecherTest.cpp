@@ -21,16 +21,14 @@ protected:
     FächerTest() {
         // The foreground program: Ctrl+C copies its selection, Ctrl+V fetches the clipboard.
         tastatur.sender.empfänger = [this](const QString& folge) {
-            if (folge == QLatin1String("^c") && auswahl)
-                tastatur.ablage.fremdSetzen(*auswahl);
+            if (folge == QLatin1String("^c") && auswahl) tastatur.ablage.fremdSetzen(*auswahl);
             if (folge == QLatin1String("^c") && !auswahlBild.isNull())
                 tastatur.ablage.fremdSetzen(auswahlBild);
             if (folge == QLatin1String("^v") && holtAb) {
-                eingefügt << (tastatur.ablage.HatBild() ? QStringLiteral("<Bild>") : tastatur.ablage.abholen());
-                if (tastatur.ablage.HatBild())
-                    ++tastatur.ablage.abholungen;
-                if (danachKopiert)
-                    tastatur.ablage.fremdSetzen(*danachKopiert);
+                eingefügt << (tastatur.ablage.HatBild() ? QStringLiteral("<Bild>")
+                                                        : tastatur.ablage.abholen());
+                if (tastatur.ablage.HatBild()) ++tastatur.ablage.abholungen;
+                if (danachKopiert) tastatur.ablage.fremdSetzen(*danachKopiert);
             }
         };
     }
@@ -153,13 +151,12 @@ TEST_F(FächerTest, KlemmendeTastenBrechenAbStattStrgVZuVerfälschen) {
 class MultiKopFensterTest : public FächerTest {
 protected:
     shell::MultiKopFenster& fenster() {
-        if (!m_fenster)
-            m_fenster = std::make_unique<shell::MultiKopFenster>(*programm, fächer());
+        if (!m_fenster) m_fenster = std::make_unique<shell::MultiKopFenster>(*programm, fächer());
         return *m_fenster;
     }
     void klicke(QWidget& w) {
-        QMouseEvent drücken(QEvent::MouseButtonPress, QPointF(2, 2), w.mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                            Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent drücken(QEvent::MouseButtonPress, QPointF(2, 2), w.mapToGlobal(QPointF(2, 2)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&w, &drücken);
     }
     std::unique_ptr<shell::MultiKopFenster> m_fenster;

@@ -1,8 +1,8 @@
+#include "shell/Statustick.h"
 #include "core/Formate.h"
 #include "core/Hauptform.h"
 #include "core/Programm.h"
 #include "core/Start.h"
-#include "shell/Statustick.h"
 #include "support/Testumgebung.h"
 
 #include <QHash>
@@ -39,7 +39,8 @@ public:
 
 class Status : public Testumgebung {
 protected:
-    Status() : form(*programm), tick(*programm, form, [this] { return last(); }), ablauf(*programm, form, splash) {
+    Status()
+        : form(*programm), tick(*programm, form, [this] { return last(); }), ablauf(*programm, form, splash) {
         tick.setStartablauf(&ablauf);
         programm->beschäftigt = false;
         programm->intervalle[Timer1Platz] = 500;
@@ -96,8 +97,8 @@ TEST_F(Status, kalenderwocheBeatsUndTagDesJahres) {
     const struct {
         QDate datum;
         int kw;
-    } wochen[] = {{QDate(2023, 1, 1), 0},  {QDate(2023, 1, 2), 1},   {QDate(2023, 1, 8), 1},
-                  {QDate(2026, 1, 1), 1},  {QDate(2026, 1, 4), 1},   {QDate(2026, 1, 5), 2},
+    } wochen[] = {{QDate(2023, 1, 1), 0},    {QDate(2023, 1, 2), 1},   {QDate(2023, 1, 8), 1},
+                  {QDate(2026, 1, 1), 1},    {QDate(2026, 1, 4), 1},   {QDate(2026, 1, 5), 2},
                   {QDate(2026, 12, 31), 53}, {QDate(2028, 12, 31), 53}};
     for (const auto& w : wochen)
         EXPECT_EQ(kalenderwoche(w.datum), w.kw) << w.datum.toString(Qt::ISODate).toStdString();
@@ -233,7 +234,8 @@ TEST_F(Status, farbkreisUndFarbfehler) {
     EXPECT_EQ(f.rot, 250);
 
     form.fensterDa = false;
-    sim.dialoge.erwarte(plattform::sim::msgBox(QStringLiteral("Wexa"), QStringLiteral("FarbFehler!"), 0, plattform::vbOK));
+    sim.dialoge.erwarte(
+        plattform::sim::msgBox(QStringLiteral("Wexa"), QStringLiteral("FarbFehler!"), 0, plattform::vbOK));
     EXPECT_FALSE(tick.Timer3_Timer());
     EXPECT_FALSE(tick.Timer3_Timer()); // stays stopped, no second box
 }
@@ -246,7 +248,8 @@ TEST_F(Status, summenBeimBeendenUndNeustartDerLaufzeit) {
     tick.laufzeitInGesamt();
     EXPECT_EQ(programm->einstellungen.minGesamt, 5);
     EXPECT_DOUBLE_EQ(programm->einstellungen.stdGesamt, 4);
-    EXPECT_EQ(zahlText(programm->einstellungen.kwhGesamt, programm->gebietsschema).toStdString(), "1,3354"); // 4830 s at 250 W
+    EXPECT_EQ(zahlText(programm->einstellungen.kwhGesamt, programm->gebietsschema).toStdString(),
+              "1,3354"); // 4830 s at 250 W
 
     starteUm(QDateTime(QDate(2026, 3, 2), QTime(23, 0, 0)));
     sim.uhr.setzen(QDateTime(QDate(2026, 3, 3), QTime(1, 0, 0)));

@@ -26,8 +26,7 @@ public:
     void Ausschalt_Click() override { aufrufe << QStringLiteral("Ausschalt"); }
     void Countdown_Click() override {
         aufrufe << QStringLiteral("Countdown");
-        if (beiAufruf)
-            beiAufruf();
+        if (beiAufruf) beiAufruf();
     }
     void netsend_Click() override { aufrufe << QStringLiteral("netsend"); }
     void dazaraEinschalten() override { aufrufe << QStringLiteral("Dazara"); }
@@ -67,7 +66,9 @@ protected:
         tastatur.status.loslassen();
         teil->wache.Timer4_Timer();
     }
-    QString text(const char* menüpunkt) const { return programm->menü.texte.value(QString::fromUtf8(menüpunkt)); }
+    QString text(const char* menüpunkt) const {
+        return programm->menü.texte.value(QString::fromUtf8(menüpunkt));
+    }
 
     TastaturForm form{*programm};
     plattform::sim::SimTastatur tastatur;

@@ -13,13 +13,15 @@ TEST(Tastaturnamen, JederCodeHatSeinenNamen) {
         int code;
         const char* name;
     } fälle[] = {
-        {1, "[LM]"},     {2, "[RM]"},      {4, "[MM]"},      {8, "[BSpace]"}, {9, "[Tab]"},     {13, "[Enter]"},
-        {16, "[Shift]"}, {17, "[Strg]"},   {18, "[Alt]"},    {19, "[Pause]"}, {20, "[Caps]"},   {27, "[Esc]"},
-        {32, "[Space]"}, {44, "[Druck]"},  {46, "."},        {48, "0"},       {57, "9"},        {65, "A"},
-        {90, "Z"},       {96, "0"},        {105, "9"},       {106, "*"},      {107, "+"},       {109, "-"},
-        {110, ","},      {111, "/"},       {144, "[Num]"},   {145, "[Rollen]"}, {160, "[Shift]"}, {161, "[Shift]"},
-        {162, "[Strg]"}, {163, "[163]"},   {164, "[Alt]"},   {165, "[AltGr]"}, {3, "[3]"},       {47, "[47]"},
-        {58, "[58]"},    {91, "[91]"},     {108, "[108]"},   {186, "[186]"}, {255, "[255]"},
+        {1, "[LM]"},     {2, "[RM]"},     {4, "[MM]"},       {8, "[BSpace]"},  {9, "[Tab]"},
+        {13, "[Enter]"}, {16, "[Shift]"}, {17, "[Strg]"},    {18, "[Alt]"},    {19, "[Pause]"},
+        {20, "[Caps]"},  {27, "[Esc]"},   {32, "[Space]"},   {44, "[Druck]"},  {46, "."},
+        {48, "0"},       {57, "9"},       {65, "A"},         {90, "Z"},        {96, "0"},
+        {105, "9"},      {106, "*"},      {107, "+"},        {109, "-"},       {110, ","},
+        {111, "/"},      {144, "[Num]"},  {145, "[Rollen]"}, {160, "[Shift]"}, {161, "[Shift]"},
+        {162, "[Strg]"}, {163, "[163]"},  {164, "[Alt]"},    {165, "[AltGr]"}, {3, "[3]"},
+        {47, "[47]"},    {58, "[58]"},    {91, "[91]"},      {108, "[108]"},   {186, "[186]"},
+        {255, "[255]"},
     };
     for (const auto& f : fälle)
         EXPECT_EQ(shell::tastenname(f.code).toStdString(), f.name) << f.code;
@@ -31,7 +33,8 @@ TEST(Tastenstatus, KlassischeFormMeldetGedrücktUndSeitherGedrückt) {
     status.halten({65});
     status.aktualisieren();
     EXPECT_EQ(status.GetAsyncKeyState(65), static_cast<short>(0x8001));
-    EXPECT_EQ(status.GetAsyncKeyState(65), static_cast<short>(0x8000)) << "der Anschlag wird nur einmal gemeldet";
+    EXPECT_EQ(status.GetAsyncKeyState(65), static_cast<short>(0x8000))
+        << "der Anschlag wird nur einmal gemeldet";
     EXPECT_EQ(status.GetAsyncKeyState(66), 0);
     status.aktualisieren();
     EXPECT_EQ(status.GetAsyncKeyState(65), static_cast<short>(0x8000));
@@ -69,7 +72,7 @@ TEST_F(TastaturTest, GehalteneTasteZähltEinmalBisEinPollOhneTaste) {
 TEST_F(TastaturTest, FrischeAnschlägeZählenAuchWährendAndereTastenAktivSind) {
     // Fast typing: no poll is ever free of keys, letters repeat, two presses
     // of one key fall into the same poll.
-    tastatur.status.drücken({71});                                // G
+    tastatur.status.drücken({71});                                 // G
     tastatur.status.skript.push_back({{79}, {{79, 2}}, {79, 79}}); // O twice
     tastatur.status.skript.push_back({{79, 71}, {{71, 1}}, {71}}); // O still down, G again
     for (int i = 0; i < 3; ++i)
@@ -95,7 +98,8 @@ TEST_F(TastaturTest, PufferHältDieLetzten30ZeichenUndDieMenütexte) {
     EXPECT_EQ(programm->letzteTasten, QStringLiteral("GHIJKLMNOPQRSTUVWXYZ0123456789"));
     EXPECT_EQ(programm->tastenDiesenLauf, 36);
     // The caption is written before the cut.
-    EXPECT_EQ(text("LetzteTasten"), QStringLiteral("Zuletzt gedrückte Tasten: FGHIJKLMNOPQRSTUVWXYZ0123456789"));
+    EXPECT_EQ(text("LetzteTasten"),
+              QStringLiteral("Zuletzt gedrückte Tasten: FGHIJKLMNOPQRSTUVWXYZ0123456789"));
     EXPECT_EQ(text("ASCII_Code"), QStringLiteral("ASCII-Code der letzten Taste: 57"));
 
     // A long name is cut at its front.
@@ -106,7 +110,8 @@ TEST_F(TastaturTest, PufferHältDieLetzten30ZeichenUndDieMenütexte) {
 
 TEST_F(TastaturTest, OhneLetzteTastenBleibtDerMenütextDochGezähltWird) {
     programm->menü.LetzteTasten = false;
-    form.menüBeschriften(QStringLiteral("LetzteTasten"), QStringLiteral("Zuletzt gedrückte Tasten: [DEAKTIVIERT]"));
+    form.menüBeschriften(QStringLiteral("LetzteTasten"),
+                         QStringLiteral("Zuletzt gedrückte Tasten: [DEAKTIVIERT]"));
     tippeWort(QStringLiteral("HALLO"));
     EXPECT_EQ(text("LetzteTasten"), QStringLiteral("Zuletzt gedrückte Tasten: [DEAKTIVIERT]"));
     EXPECT_EQ(programm->tastenDiesenLauf, 5);
@@ -168,10 +173,10 @@ TEST_F(TastaturTest, JederBefehlTutSeins) {
     programm->menü.IntelliWexa = true;
     const struct {
         const char* wort;
-        const char* start;   // recorded program start, or empty
-        const char* aufruf;  // recorded hook, or empty
+        const char* start;  // recorded program start, or empty
+        const char* aufruf; // recorded hook, or empty
     } fälle[] = {
-        {"RECHNER", "<Rechner>", ""}, {"EDITOR", "<Editor>", ""},  {"NOTEPAD", "<Editor>", ""},
+        {"RECHNER", "<Rechner>", ""}, {"EDITOR", "<Editor>", ""}, {"NOTEPAD", "<Editor>", ""},
         {"CMD", "<Terminal>", ""},    {"SAVER", "", "Screensvr"}, {"COUNT", "", "Countdown"},
         {"DAZARA", "", "Dazara"},     {"CHATTER", "", "netsend"}, {"RUNTERFAHREN", "", "Ausschalt"},
     };
@@ -186,7 +191,8 @@ TEST_F(TastaturTest, JederBefehlTutSeins) {
             return s;
         }();
         EXPECT_EQ(starts, *f.start ? QStringList{QString::fromUtf8(f.start)} : QStringList{}) << f.wort;
-        EXPECT_EQ(form.aufrufe, *f.aufruf ? QStringList{QString::fromUtf8(f.aufruf)} : QStringList{}) << f.wort;
+        EXPECT_EQ(form.aufrufe, *f.aufruf ? QStringList{QString::fromUtf8(f.aufruf)} : QStringList{})
+            << f.wort;
         EXPECT_TRUE(programm->letzteTasten.isEmpty()) << f.wort;
     }
 }
@@ -197,7 +203,8 @@ TEST_F(TastaturTest, QmtNachLeerzeichenWirdZumFirmennamen) {
     EXPECT_TRUE(tastatur.sender.folgen.isEmpty()) << "ohne Leerzeichen davor kein Befehl";
     tippeWort(QStringLiteral(" QMT"));
     EXPECT_EQ(tastatur.sender.folgen, (QStringList{QStringLiteral("{BS 3}"), QStringLiteral("Quandor")}));
-    EXPECT_EQ(plattform::sendkeys::beschreiben(tastatur.sender.anschläge), QStringLiteral("{BS}{BS}{BS}Quandor"));
+    EXPECT_EQ(plattform::sendkeys::beschreiben(tastatur.sender.anschläge),
+              QStringLiteral("{BS}{BS}{BS}Quandor"));
     EXPECT_EQ(tastatur.sender.gewartet, (QList<bool>{true, true}));
 }
 
@@ -246,8 +253,9 @@ TEST_F(TastaturTest, WebsuchenÖffnenDieAdresseMitDemBegriff) {
 
 TEST_F(TastaturTest, DieZeitDesBefehlsGehtVomNächstenIntervallAb) {
     programm->menü.IntelliWexa = true;
-    ErwarteteBox box = inputBox(QStringLiteral("Suche bei Google starten"),
-                                QStringLiteral("Bitte Suchbegriff für die Google-Suche eingeben."), QString());
+    ErwarteteBox box =
+        inputBox(QStringLiteral("Suche bei Google starten"),
+                 QStringLiteral("Bitte Suchbegriff für die Google-Suche eingeben."), QString());
     sim.dialoge.erwarte(box);
     sim.dialoge.währendBox = [this] { sim.uhr.vorstellen(30); };
     tastatur.status.drücken({71});
@@ -273,24 +281,24 @@ TEST_F(TastaturTest, WährendDesStartsRuhtDieWache) {
 }
 
 TEST_F(TastaturTest, IntelliWexaEinschaltenZeigtDieBefehlsübersicht) {
-    sim.dialoge.erwarte(msgBox(
-        QStringLiteral("Befehlsübersicht Intelli-Wexa®"),
-        QStringLiteral(
-            "Durch eingeben von folgenden Befehlen werden Funktionen oder Anwendungen ausgeführt:\r\r"
-            "CALC ---> Taschenrechner öffnen\r"
-            "RECHNER ---> Taschenrechner öffnen\r"
-            "EDITOR ---> Notepad (Editor) öffnen\r"
-            "NOTEPAD ---> Notepad (Editor) öffnen\r"
-            "SAVER ---> Startet den eingestellten Bildschirmschoner\r"
-            "CMD ---> Öffnet die Eingabeaufforderung\r"
-            "DAZARA ---> Die Dazara einschalten\r"
-            "COUNT ---> Startet den Countdown von Wexa®\r"
-            "CHATTER ---> Öffnet die 'net send-Steuerung' von Wexa®\r"
-            "[SPACE]QMT ---> Ergänzt [ qmt] zu [Quandor]\r"
-            "GOOGLE ---> Sucht nach dem daraufhin eingegebenen Suchbegriff bei Google\r"
-            "WIKI ---> Sucht nach dem daraufhin eingegebenen Suchbegriff bei Wikipedia\r"
-            "RUNTERFAHREN ---> Zeigt Dialog zum Runterfahren an, Enter drücken zum Bestätigen."),
-        plattform::vbInformation, plattform::vbOK));
+    sim.dialoge.erwarte(
+        msgBox(QStringLiteral("Befehlsübersicht Intelli-Wexa®"),
+               QStringLiteral(
+                   "Durch eingeben von folgenden Befehlen werden Funktionen oder Anwendungen ausgeführt:\r\r"
+                   "CALC ---> Taschenrechner öffnen\r"
+                   "RECHNER ---> Taschenrechner öffnen\r"
+                   "EDITOR ---> Notepad (Editor) öffnen\r"
+                   "NOTEPAD ---> Notepad (Editor) öffnen\r"
+                   "SAVER ---> Startet den eingestellten Bildschirmschoner\r"
+                   "CMD ---> Öffnet die Eingabeaufforderung\r"
+                   "DAZARA ---> Die Dazara einschalten\r"
+                   "COUNT ---> Startet den Countdown von Wexa®\r"
+                   "CHATTER ---> Öffnet die 'net send-Steuerung' von Wexa®\r"
+                   "[SPACE]QMT ---> Ergänzt [ qmt] zu [Quandor]\r"
+                   "GOOGLE ---> Sucht nach dem daraufhin eingegebenen Suchbegriff bei Google\r"
+                   "WIKI ---> Sucht nach dem daraufhin eingegebenen Suchbegriff bei Wikipedia\r"
+                   "RUNTERFAHREN ---> Zeigt Dialog zum Runterfahren an, Enter drücken zum Bestätigen."),
+               plattform::vbInformation, plattform::vbOK));
     // Typed while it was off: must not fire once it is on.
     tippeWort(QStringLiteral("CAL"));
     tastatur.status.drücken({67});
@@ -330,8 +338,7 @@ TEST_F(TastaturTest, HotkeysFürDieFächerNurMitMultiKopieren) {
     EXPECT_EQ(tastatur.sender.folgen, QStringList{QStringLiteral("^v")});
     tastatur.ablage.fremdSetzen(QStringLiteral("vorher"));
     tastatur.sender.empfänger = [this](const QString& f) {
-        if (f == QLatin1String("^c"))
-            tastatur.ablage.fremdSetzen(QStringLiteral("markiert"));
+        if (f == QLatin1String("^c")) tastatur.ablage.fremdSetzen(QStringLiteral("markiert"));
     };
     tippen({kopieren});
     EXPECT_EQ(tastatur.sender.folgen.last(), QStringLiteral("^c"));

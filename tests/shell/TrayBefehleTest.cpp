@@ -28,11 +28,14 @@ TEST_F(TrayTest, LeistungUndPreisEingeben) {
         QString meldung;
     };
     const Fall fälle[] = {
-        {"Watt", "300", &Einstellungen::leistung, 300, "Momentan Eingestellt: 300 W", "Leistung/geändert/2000"},
-        {"Watt", "12,5", &Einstellungen::leistung, 12.5f, "Momentan Eingestellt: 12,5 W", "Leistung/geändert/2000"},
+        {"Watt", "300", &Einstellungen::leistung, 300, "Momentan Eingestellt: 300 W",
+         "Leistung/geändert/2000"},
+        {"Watt", "12,5", &Einstellungen::leistung, 12.5f, "Momentan Eingestellt: 12,5 W",
+         "Leistung/geändert/2000"},
         {"Watt", "abc", &Einstellungen::leistung, 250, "Leistung: unbek.", ""},
         {"Watt", "", &Einstellungen::leistung, 250, "Leistung: unbek.", ""},
-        {"PreisH", "31", &Einstellungen::preis, 31, "Eingestellter Preis/kWh: 31 Cent", "Preis pro kWh/geändert/2000"},
+        {"PreisH", "31", &Einstellungen::preis, 31, "Eingestellter Preis/kWh: 31 Cent",
+         "Preis pro kWh/geändert/2000"},
         {"PreisH", "1e99", &Einstellungen::preis, 20, "Preis/kWh: unbek.", ""},
     };
     for (const Fall& f : fälle) {
@@ -46,13 +49,13 @@ TEST_F(TrayTest, LeistungUndPreisEingeben) {
         QFile::remove(programm->wexaIni());
 
         const bool watt = QByteArray(f.punkt) == "Watt";
-        sim.dialoge.erwarte(inputBox("Änderung gewünscht",
-                                     watt ? "Leistung in Watt eingeben, falls bekannt.\rMomentan eingestellt: 250"
-                                          : "Preis pro kWh in Cent eingeben.\rMomentan eingestellt: 20",
-                                     f.eingabe));
+        sim.dialoge.erwarte(
+            inputBox("Änderung gewünscht",
+                     watt ? "Leistung in Watt eingeben, falls bekannt.\rMomentan eingestellt: 250"
+                          : "Preis pro kWh in Cent eingeben.\rMomentan eingestellt: 20",
+                     f.eingabe));
         const bool keineZahl = !f.meldung.size() && QByteArray(f.eingabe).size();
-        if (keineZahl)
-            sim.dialoge.erwarte(msgBox("Fatal Error!", "Keine Zahl eingegeben!", vbOKOnly, vbOK));
+        if (keineZahl) sim.dialoge.erwarte(msgBox("Fatal Error!", "Keine Zahl eingegeben!", vbOKOnly, vbOK));
         baum().punkt(f.punkt)->trigger();
 
         EXPECT_EQ(programm->einstellungen.*f.feld, f.erwartet);
@@ -98,9 +101,10 @@ TEST_F(TrayTest, ProgrammeDerRollen) {
 
 TEST_F(TrayTest, ZeiteinstellungFehltMitHinweis) {
     sim.starter.gelingt = false;
-    sim.dialoge.erwarte(msgBox("Fatal Error",
-                               "Zur Zeiteinstellung rechts unten auf die Taskleiste klicken!\rSo geht das noch nicht.",
-                               vbExclamation, vbOK));
+    sim.dialoge.erwarte(
+        msgBox("Fatal Error",
+               "Zur Zeiteinstellung rechts unten auf die Taskleiste klicken!\rSo geht das noch nicht.",
+               vbExclamation, vbOK));
     baum().punkt("Zeit")->trigger();
     // Other programs that are missing stay silent.
     baum().punkt("Rechner")->trigger();
@@ -109,7 +113,8 @@ TEST_F(TrayTest, ZeiteinstellungFehltMitHinweis) {
 
 TEST_F(TrayTest, Verbindungsart) {
     const std::pair<int, const char*> fälle[] = {
-        {0, ""}, {2, "LAN"}, {1, "Modem"}, {3, "Modem"}, {4, "Proxy"}, {6, "Proxy"}, {8, "ModemBusy"}, {15, "ModemBusy"},
+        {0, ""},      {2, "LAN"},   {1, "Modem"},     {3, "Modem"},
+        {4, "Proxy"}, {6, "Proxy"}, {8, "ModemBusy"}, {15, "ModemBusy"},
     };
     for (const auto& [flags, art] : fälle) {
         dienste.netzwerk.flags = flags;
@@ -135,9 +140,10 @@ TEST_F(TrayTest, AusschaltenAngenommenBeendetDasProgramm) {
 TEST_F(TrayTest, AusschaltenAbgelehntMeldetEsUndLäuftWeiter) {
     dienste.sitzung.ausschaltenGelingt = false;
     sim.dialoge.erwarte(msgBox(unklar, "Computer ganz wirklich herunterfahren?", vbYesNo, vbYes));
-    sim.dialoge.erwarte(msgBox("Fatal Error",
-                               "PC kann aufgrund mangelndem Verständnis des Betriebssystems nicht heruntergefahren werden!",
-                               vbExclamation, vbOK));
+    sim.dialoge.erwarte(
+        msgBox("Fatal Error",
+               "PC kann aufgrund mangelndem Verständnis des Betriebssystems nicht heruntergefahren werden!",
+               vbExclamation, vbOK));
     baum().punkt("Ausschalt")->trigger();
     EXPECT_EQ(form.farben, (QStringList{"Rot", "Blau"}));
     EXPECT_TRUE(geschlossen.isEmpty());
@@ -214,7 +220,8 @@ TEST_F(TrayTest, AutostartEinUndAus) {
     baum().punkt("Autostart")->trigger();
     EXPECT_FALSE(dienste.verknüpfungen.dateien.contains(pfad));
     EXPECT_FALSE(programm->menü.Autostart);
-    EXPECT_EQ(form.meldungen, (QStringList{"Autostart wurde/aktiviert/1000", "Autostart ist/deaktiviert/1000"}));
+    EXPECT_EQ(form.meldungen,
+              (QStringList{"Autostart wurde/aktiviert/1000", "Autostart ist/deaktiviert/1000"}));
 }
 
 TEST_F(TrayTest, AutostartLässtSichNichtLöschen) {
@@ -223,27 +230,31 @@ TEST_F(TrayTest, AutostartLässtSichNichtLöschen) {
     dienste.verknüpfungen.erstellen(v);
     dienste.verknüpfungen.löschenGelingt = false;
     befehle().autostartPrüfen();
-    sim.dialoge.erwarte(msgBox("Fatal Error",
-                               v.datei + " konnte nicht gelöscht werden. Wird wohl ein Fehler sein.\rFenko um Rat fragen...",
-                               vbOKOnly, vbOK));
+    sim.dialoge.erwarte(
+        msgBox("Fatal Error",
+               v.datei + " konnte nicht gelöscht werden. Wird wohl ein Fehler sein.\rFenko um Rat fragen...",
+               vbOKOnly, vbOK));
     baum().punkt("Autostart")->trigger();
     EXPECT_TRUE(programm->menü.Autostart);
     EXPECT_TRUE(form.meldungen.isEmpty());
 }
 
 TEST_F(TrayTest, ProzessorDaten) {
-    dienste.rechnerinfo.prozessoren = {{"0", "  Intel(R) Core(TM) i5  ", "2400", "000906EA"}, {"1", "ARM", "", ""}};
-    sim.dialoge.erwarte(msgBox("CPU-Infos",
-                               "Folgende Informationen konnten ermittelt werden:\r\rCPU0 = Intel(R) Core(TM) i5, läuft mit "
-                               "2400Mhz; ID: 000906EA\rCPU1 = ARM, läuft mit ?Mhz",
-                               vbInformation, vbOK));
+    dienste.rechnerinfo.prozessoren = {{"0", "  Intel(R) Core(TM) i5  ", "2400", "000906EA"},
+                                       {"1", "ARM", "", ""}};
+    sim.dialoge.erwarte(
+        msgBox("CPU-Infos",
+               "Folgende Informationen konnten ermittelt werden:\r\rCPU0 = Intel(R) Core(TM) i5, läuft mit "
+               "2400Mhz; ID: 000906EA\rCPU1 = ARM, läuft mit ?Mhz",
+               vbInformation, vbOK));
     baum().punkt("CPU_Daten")->trigger();
     EXPECT_EQ(form.farben, (QStringList{"Rot", "Blau"}));
-    EXPECT_EQ(form.meldungen,
-              (QStringList{"CPU-Daten/abrufen.../4000", "CPU-Daten/abgerufen/1000", "CPU-Daten/Abgerufen!/1000"}));
+    EXPECT_EQ(form.meldungen, (QStringList{"CPU-Daten/abrufen.../4000", "CPU-Daten/abgerufen/1000",
+                                           "CPU-Daten/Abgerufen!/1000"}));
 
     dienste.rechnerinfo.prozessoren.clear();
-    sim.dialoge.erwarte(msgBox("CPU-Infos", "Funktioniert leider nicht mit dieser Windows-Version!", vbInformation, vbOK));
+    sim.dialoge.erwarte(
+        msgBox("CPU-Infos", "Funktioniert leider nicht mit dieser Windows-Version!", vbInformation, vbOK));
     baum().punkt("CPU_Daten")->trigger();
 }
 
@@ -256,7 +267,8 @@ TEST_F(TrayTest, LastanzeigeUmschalten) {
     baum().punkt("CPU_Last_Anz")->trigger();
     EXPECT_FALSE(baum().häkchen("CPU_Last_Anz"));
     EXPECT_EQ(pegel, (QList<bool>{true, false}));
-    EXPECT_EQ(form.meldungen, (QStringList{"CPU-Auslastung/geöffnet/1000", "CPU-Auslastung/geschlossen/1000"}));
+    EXPECT_EQ(form.meldungen,
+              (QStringList{"CPU-Auslastung/geöffnet/1000", "CPU-Auslastung/geschlossen/1000"}));
 }
 
 TEST_F(TrayTest, Laufzeiten) {
@@ -270,8 +282,8 @@ TEST_F(TrayTest, Laufzeiten) {
     tray->anbindung().LaufzeitNeuStarten = [&] { ++neu; };
     programm->start.startdatumText = QStringLiteral("01.03.2026");
     programm->start.startzeitText = QStringLiteral("8:05:09");
-    const QString frage =
-        QStringLiteral("Wexa wurde am 01.03.2026 um 8:05:09 gestartet.\rSoll der Laufzeitzähler zurückgesetzt werden?");
+    const QString frage = QStringLiteral(
+        "Wexa wurde am 01.03.2026 um 8:05:09 gestartet.\rSoll der Laufzeitzähler zurückgesetzt werden?");
     sim.dialoge.erwarte(msgBox(unklar, frage, vbYesNo, vbNo));
     baum().punkt("ProgLaufzeit")->trigger();
     sim.dialoge.erwarte(msgBox(unklar, frage, vbYesNo, vbYes));
@@ -281,12 +293,13 @@ TEST_F(TrayTest, Laufzeiten) {
 }
 
 TEST_F(TrayTest, InternetzeitErklären) {
-    sim.dialoge.erwarte(msgBox(
-        "Wexa",
-        "Die Internetzeit wurde von Swatch entwickelt. Ein Tag hat danach 1000 .Beats, ein .Beat entspricht also 86,4 "
-        "Sekunden.\rSie kennt keine Zeitzonen und ist deshalb überall gleich. Mit einem @ wird sie gekennzeichnet.\r@0\t= "
-        "Mitternacht\r@500\t= Mittag",
-        vbOKOnly, vbOK));
+    sim.dialoge.erwarte(msgBox("Wexa",
+                               "Die Internetzeit wurde von Swatch entwickelt. Ein Tag hat danach 1000 "
+                               ".Beats, ein .Beat entspricht also 86,4 "
+                               "Sekunden.\rSie kennt keine Zeitzonen und ist deshalb überall gleich. Mit "
+                               "einem @ wird sie gekennzeichnet.\r@0\t= "
+                               "Mitternacht\r@500\t= Mittag",
+                               vbOKOnly, vbOK));
     baum().punkt("Datum2")->trigger();
 }
 
@@ -314,16 +327,16 @@ TEST_F(TrayTest, GesamtzählerZurücksetzenGiltFürAlleDrei) {
 TEST_F(TrayTest, ZählerZurücksetzen) {
     programm->tastenDiesenLauf = 420;
     programm->benutzungenHeute = 9;
-    sim.dialoge.erwarte(
-        msgBox("Tastenzählerfrage", "Soll der Tastenzähler zurückgesetzt werden?", vbYesNo | vbQuestion, vbYes));
+    sim.dialoge.erwarte(msgBox("Tastenzählerfrage", "Soll der Tastenzähler zurückgesetzt werden?",
+                               vbYesNo | vbQuestion, vbYes));
     baum().punkt("TastenzahlAnz")->trigger();
-    sim.dialoge.erwarte(
-        msgBox("Wexazählerfrage", "Soll der Benutzungszähler von Wexa® zurückgesetzt werden?", vbYesNo, vbNo));
+    sim.dialoge.erwarte(msgBox("Wexazählerfrage", "Soll der Benutzungszähler von Wexa® zurückgesetzt werden?",
+                               vbYesNo, vbNo));
     baum().punkt("WexazahlAnz")->trigger();
     EXPECT_EQ(programm->tastenDiesenLauf, 0);
     EXPECT_EQ(programm->benutzungenHeute, 9);
-    sim.dialoge.erwarte(
-        msgBox("Wexazählerfrage", "Soll der Benutzungszähler von Wexa® zurückgesetzt werden?", vbYesNo, vbYes));
+    sim.dialoge.erwarte(msgBox("Wexazählerfrage", "Soll der Benutzungszähler von Wexa® zurückgesetzt werden?",
+                               vbYesNo, vbYes));
     baum().punkt("WexazahlAnz")->trigger();
     EXPECT_EQ(programm->benutzungenHeute, 0);
     EXPECT_EQ(form.meldungen, (QStringList{"Tastenzähler/RESET/1000", "Wexazähler/RESET/1000"}));
@@ -333,10 +346,11 @@ TEST_F(TrayTest, CpuDurchschnitt) {
     programm->cpuDurchschnitt = 12.5f;
     programm->cpuAnzahl = 4;
     programm->cpuSumme = 50;
-    sim.dialoge.erwarte(msgBox("Wexa - Durchschnittliche CPU-Last",
-                               "CPU-Last Mittelwert: 12,5%\rAnzahl der Messwerte: 4\rGesamtzähler CPU-Last: 50\r\rSollen "
-                               "die Werte zurückgesetzt werden?",
-                               vbYesNo | vbInformation, vbYes));
+    sim.dialoge.erwarte(
+        msgBox("Wexa - Durchschnittliche CPU-Last",
+               "CPU-Last Mittelwert: 12,5%\rAnzahl der Messwerte: 4\rGesamtzähler CPU-Last: 50\r\rSollen "
+               "die Werte zurückgesetzt werden?",
+               vbYesNo | vbInformation, vbYes));
     baum().punkt("mnCPU_Durchschnitt")->trigger();
     EXPECT_EQ(programm->cpuDurchschnitt, 0);
     EXPECT_EQ(programm->cpuAnzahl, 0);
@@ -376,7 +390,8 @@ TEST_F(TrayTest, ZwischenablageMitText) {
     dienste.zwischenablage.dateien = {"/tmp/a.txt", "/tmp/b.txt"};
     sim.dialoge.erwarte(msgBox("Wexa", "Dateiauswahl:\r/tmp/a.txt\r/tmp/b.txt", vbOKOnly, vbOK));
     sim.dialoge.erwarte(msgBox("Zwischenablageninhaltsauswertungskasten",
-                               "Keinen Text gefunden, evtl. eine Dateiauswahl. (Inhalt: 0)", vbInformation, vbOK));
+                               "Keinen Text gefunden, evtl. eine Dateiauswahl. (Inhalt: 0)", vbInformation,
+                               vbOK));
     baum().punkt("ShowAblage")->trigger();
     EXPECT_EQ(befehle().bildguckFenster(), nullptr);
 }

@@ -15,7 +15,9 @@ namespace wexa::test {
 
 // Records what the tray would show.
 struct TrayAufzeichnung final : shell::Trayanzeige {
-    void hinzufügen(const QString& farbe, const QString& tip) override { ereignisse << "hinzu " + farbe + '|' + tip; }
+    void hinzufügen(const QString& farbe, const QString& tip) override {
+        ereignisse << "hinzu " + farbe + '|' + tip;
+    }
     void ändern(const QString& farbe, const QString& tip) override {
         ereignisse << "ändern " + farbe;
         letzterTip = tip;
@@ -64,8 +66,8 @@ protected:
         programm->aktuellerBenutzer = QStringLiteral("Anna");
         programm->beschäftigt = false;
         tray = std::make_unique<shell::Trayschale>(*programm, form, ablauf, dienste.dienste(),
-                                                   shell::Hauptzeitgeber{Timer1, Timer2, Timer4, Timer5}, Timer3,
-                                                   &anzeige);
+                                                   shell::Hauptzeitgeber{Timer1, Timer2, Timer4, Timer5},
+                                                   Timer3, &anzeige);
         form.tray = tray.get();
         tray->anbindung().Schließen = [this](int modus) { geschlossen << modus; };
     }

@@ -19,8 +19,7 @@ QStringList kinder(const QMenu* menü) {
 QSet<QString> verborgene(const Menübaum& baum) {
     QSet<QString> namen;
     for (const QString& n : baum.namen())
-        if (!baum.punkt(n)->isVisible())
-            namen.insert(n);
+        if (!baum.punkt(n)->isVisible()) namen.insert(n);
     return namen;
 }
 
@@ -28,20 +27,22 @@ TEST_F(TrayTest, MenübaumHatDieEntworfeneOrdnung) {
     EXPECT_EQ(baum().mnBar()->objectName(), QStringLiteral("mnBar"));
     EXPECT_EQ(baum().mnBar()->title(), QStringLiteral("Menu"));
     EXPECT_EQ(kinder(baum().mnBar()),
-              (QStringList{"Zeitfunktionen", "Umrechner", "UnterSonder", "UnterProgrammier", "UnterWindows", "Strich1",
-                           "BenutzersteuerungAnz", "Einstellungen", "Strich4", "WersBraucht", "UnterZeit",
-                           "UnterEnergie", "Strich3", "mnSchließen", "Exit", "openExplorer"}));
+              (QStringList{"Zeitfunktionen", "Umrechner", "UnterSonder", "UnterProgrammier", "UnterWindows",
+                           "Strich1", "BenutzersteuerungAnz", "Einstellungen", "Strich4", "WersBraucht",
+                           "UnterZeit", "UnterEnergie", "Strich3", "mnSchließen", "Exit", "openExplorer"}));
     EXPECT_EQ(kinder(baum().untermenü("Wecker")),
               (QStringList{"WeckDeaktivieren", "WeckEinstell", "VorQMT", "WeckZeiten"}));
     EXPECT_EQ(kinder(baum().untermenü("UnterWindows")),
               (QStringList{"Screensvr", "Rechner", "Taskman", "User", "Ausschalt"}));
     EXPECT_EQ(kinder(baum().untermenü("Einstellungen")),
-              (QStringList{"AlleMenüpunkte", "Watt", "PreisH", "Autostart", "QuoteAn", "WexaTaskman", "MeldungenAnz",
-                           "LPT_an", "mnAnimiertesIcon", "ResSparen", "UnterUpdate", "OpenIni", "OpenLogger"}));
+              (QStringList{"AlleMenüpunkte", "Watt", "PreisH", "Autostart", "QuoteAn", "WexaTaskman",
+                           "MeldungenAnz", "LPT_an", "mnAnimiertesIcon", "ResSparen", "UnterUpdate",
+                           "OpenIni", "OpenLogger"}));
     EXPECT_EQ(kinder(baum().untermenü("UnterUpdate")),
               (QStringList{"VerInfo", "UpdateStarten", "UpdateOrdner", "UpdateMeldungAnz", "HPändern"}));
     EXPECT_EQ(kinder(baum().untermenü("WersBraucht")),
-              (QStringList{"TastenzahlAnz", "LetzteTasten", "WexazahlAnz", "mnCPU_Durchschnitt", "mnInternetVerbindung"}));
+              (QStringList{"TastenzahlAnz", "LetzteTasten", "WexazahlAnz", "mnCPU_Durchschnitt",
+                           "mnInternetVerbindung"}));
     EXPECT_EQ(baum().untermenü("Umrechner")->actions().size(), 12);
     EXPECT_EQ(baum().untermenü("UnterSonder")->actions().size(), 11);
     EXPECT_EQ(baum().untermenü("UnterZeit")->actions().size(), 7);
@@ -71,10 +72,9 @@ TEST_F(TrayTest, BeschriftungenUndHäkchenWieEntworfen) {
 
     QSet<QString> gesetzt;
     for (const QString& n : baum().namen())
-        if (baum().punkt(n)->isChecked())
-            gesetzt.insert(n);
-    EXPECT_EQ(gesetzt, (QSet<QString>{"WeckDeaktivieren", "AlleMenüpunkte", "WexaTaskman", "MeldungenAnz", "ResSparen",
-                                      "LetzteTasten"}));
+        if (baum().punkt(n)->isChecked()) gesetzt.insert(n);
+    EXPECT_EQ(gesetzt, (QSet<QString>{"WeckDeaktivieren", "AlleMenüpunkte", "WexaTaskman", "MeldungenAnz",
+                                      "ResSparen", "LetzteTasten"}));
     EXPECT_TRUE(verborgene(baum()).isEmpty());
 }
 
@@ -82,8 +82,8 @@ TEST_F(TrayTest, ReduziertesMenüVerbirgtGenauDieZwölfPunkte) {
     befehle().AlleMenüpunkte_Click();
     EXPECT_FALSE(programm->menü.AlleMenüpunkte);
     EXPECT_EQ(verborgene(baum()),
-              (QSet<QString>{"Watt", "PreisH", "WexaTaskman", "Autostart", "UpdateOrdner", "HPändern", "OpenIni",
-                             "UnterProgrammier", "CPU_Daten", "Taskman", "LPT_an", "DazaraAkt"}));
+              (QSet<QString>{"Watt", "PreisH", "WexaTaskman", "Autostart", "UpdateOrdner", "HPändern",
+                             "OpenIni", "UnterProgrammier", "CPU_Daten", "Taskman", "LPT_an", "DazaraAkt"}));
     // The whole submenu goes with its entry.
     EXPECT_FALSE(baum().untermenü("UnterProgrammier")->menuAction()->isVisible());
 
@@ -100,7 +100,8 @@ TEST_F(TrayTest, MenüZeigtDenProgrammzustand) {
     programm->einstellungen.cpuLastAn = true;
     programm->menü.UpdateMeldungAnzAktiv = false;
     programm->menü.User = QStringLiteral("Aktuellen Windows-Benutzer (anna) abmelden");
-    programm->menü.texte.insert(QStringLiteral("TastenzahlAnz"), QStringLiteral("Bis jetzt gedrückte Tasten: 7"));
+    programm->menü.texte.insert(QStringLiteral("TastenzahlAnz"),
+                                QStringLiteral("Bis jetzt gedrückte Tasten: 7"));
     programm->menü.texte.insert(QStringLiteral("Kosten"), QStringLiteral("Strom & Kosten"));
     tray->abgleichen();
 
@@ -142,7 +143,10 @@ TEST_F(TrayTest, UmschalterOhneRückfrage) {
     const Fall fälle[] = {
         {"LPT_an", &Menüzustand::LPT_an, {}, {}},
         {"ResSparen", &Menüzustand::ResSparen, {}, {}},
-        {"QuoteAn", &Menüzustand::QuoteAn, {"Quotes wurden/aktiviert/1000"}, {"Quotes wurden/deaktiviert/1000"}},
+        {"QuoteAn",
+         &Menüzustand::QuoteAn,
+         {"Quotes wurden/aktiviert/1000"},
+         {"Quotes wurden/deaktiviert/1000"}},
         {"mnAnimiertesIcon", &Menüzustand::mnAnimiertesIcon, {}, {}},
     };
     int quotes = 0;
@@ -185,7 +189,8 @@ TEST_F(TrayTest, LetzteTastenBeschriftung) {
     EXPECT_EQ(baum().text("LetzteTasten"), QStringLiteral("Zuletzt gedrückte Tasten: [DEAKTIVIERT]"));
     befehle().LetzteTasten_Click();
     EXPECT_EQ(baum().text("LetzteTasten"), QStringLiteral("Zuletzt gedrückte Tasten: (keine)"));
-    EXPECT_EQ(programm->menü.texte.value("LetzteTasten"), QStringLiteral("Zuletzt gedrückte Tasten: (keine)"));
+    EXPECT_EQ(programm->menü.texte.value("LetzteTasten"),
+              QStringLiteral("Zuletzt gedrückte Tasten: (keine)"));
 }
 
 TEST_F(TrayTest, WerkzeugeAndererTeileWerdenAufgerufen) {
@@ -196,7 +201,8 @@ TEST_F(TrayTest, WerkzeugeAndererTeileWerdenAufgerufen) {
     a.VeraZuzoFensterZeigen = [&] { aufrufe << "VeraZuzo"; };
     bool dazara = false;
     a.DazaraFensterUmschalten = [&] { return dazara = !dazara; };
-    for (const char* name : {"BenutzersteuerungAnz", "MultiKopieren", "VeraZuzoAkt", "IntelliWexa", "DazaraAkt"})
+    for (const char* name :
+         {"BenutzersteuerungAnz", "MultiKopieren", "VeraZuzoAkt", "IntelliWexa", "DazaraAkt"})
         baum().punkt(name)->trigger();
     EXPECT_EQ(aufrufe, (QStringList{"Benutzer", "MultiKop", "VeraZuzo"}));
     EXPECT_EQ(form.intelliWexa, 1);
@@ -206,7 +212,8 @@ TEST_F(TrayTest, WerkzeugeAndererTeileWerdenAufgerufen) {
 }
 
 TEST_F(TrayTest, PunkteOhneAnbindungTunNichts) {
-    for (const char* name : {"BenutzersteuerungAnz", "MultiKopieren", "VeraZuzoAkt", "DazaraAkt", "mnSchließen"})
+    for (const char* name :
+         {"BenutzersteuerungAnz", "MultiKopieren", "VeraZuzoAkt", "DazaraAkt", "mnSchließen"})
         baum().punkt(name)->trigger();
     EXPECT_TRUE(form.meldungen.isEmpty());
     EXPECT_TRUE(sim.starter.starts.isEmpty());

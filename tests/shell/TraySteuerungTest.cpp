@@ -11,7 +11,9 @@ namespace {
 
 using shell::Traysteuerung;
 
-QString rev() { return QString::number(Version::revision()); }
+QString rev() {
+    return QString::number(Version::revision());
+}
 
 TEST_F(TrayTest, SymbolEntstehtMitDemWindowsBenutzerUndVerschwindet) {
     steuerung().erstellen();
@@ -38,8 +40,8 @@ TEST_F(TrayTest, LangerTipWirdAuf63ZeichenGekürzt) {
 
 TEST_F(TrayTest, FarbwörterWerdenGroßGeschriebenVerglichen) {
     const std::pair<const char*, const char*> fälle[] = {
-        {"Rot", "Rot"}, {"rot", "Rot"}, {"GRÜN", "Grün"}, {"grün", "Grün"}, {"Light", "Light"},
-        {"light", "Light"}, {"Blau", "Blau"}, {"Gelb", "Blau"}, {"", "Blau"}, {"Gruen", "Blau"},
+        {"Rot", "Rot"},     {"rot", "Rot"},   {"GRÜN", "Grün"}, {"grün", "Grün"}, {"Light", "Light"},
+        {"light", "Light"}, {"Blau", "Blau"}, {"Gelb", "Blau"}, {"", "Blau"},     {"Gruen", "Blau"},
     };
     for (const auto& [wort, farbe] : fälle)
         EXPECT_EQ(steuerung().IconFarbe(QString::fromUtf8(wort)), QString::fromUtf8(farbe)) << wort;
@@ -114,8 +116,9 @@ TEST_F(TrayTest, RechtsklickÖffnetDasMenüEineHalbeSekundeSpäter) {
 
 TEST_F(TrayTest, RechterDoppelklickFragtNachDemAusschaltenOhneMenü) {
     programm->benutzungenHeute = 1;
-    sim.dialoge.erwarte(plattform::sim::msgBox("Unklarheit aufgetreten", "Computer ganz wirklich herunterfahren?",
-                                               plattform::vbYesNo, plattform::vbNo));
+    sim.dialoge.erwarte(plattform::sim::msgBox("Unklarheit aufgetreten",
+                                               "Computer ganz wirklich herunterfahren?", plattform::vbYesNo,
+                                               plattform::vbNo));
     // The second press arrives while the first one waits.
     QTimer::singleShot(0, baum().mnBar(), [this] { steuerung().mausNachricht(shell::RechtsDoppelklick); });
     steuerung().mausNachricht(shell::RechtsGedrückt);

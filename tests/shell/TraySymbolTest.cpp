@@ -1,5 +1,5 @@
-#include "shell/TrayKnopf.h"
 #include "shell/TraySymbol.h"
+#include "shell/TrayKnopf.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -21,7 +21,8 @@ TEST(TraySymbol, OhneTrayStehtDerKnopfEin) {
     QMenu menü;
     QList<int> nachrichten;
     int hinweise = 0;
-    TraySymbol symbol(menü, [&](int n) { nachrichten << n; }, [&] { ++hinweise; });
+    TraySymbol symbol(
+        menü, [&](int n) { nachrichten << n; }, [&] { ++hinweise; });
     symbol.hinzufügen(QStringLiteral("Rot"), QStringLiteral("Wexa® Rev.1\r\n- Exklusiv für anna -"));
     ASSERT_FALSE(symbol.mitTray());
     shell::TrayKnopf* knopf = symbol.knopf();
@@ -39,7 +40,8 @@ TEST(TraySymbol, OhneTrayStehtDerKnopfEin) {
     // Handled after the event, never inside it.
     EXPECT_TRUE(nachrichten.isEmpty());
     QCoreApplication::processEvents();
-    EXPECT_EQ(nachrichten, (QList<int>{shell::LinksLosgelassen, shell::RechtsGedrückt, shell::RechtsDoppelklick}));
+    EXPECT_EQ(nachrichten,
+              (QList<int>{shell::LinksLosgelassen, shell::RechtsGedrückt, shell::RechtsDoppelklick}));
 
     symbol.ändern(QStringLiteral("Blau"), QStringLiteral("neu"));
     EXPECT_EQ(knopf->toolTip(), QStringLiteral("neu"));

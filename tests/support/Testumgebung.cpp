@@ -26,8 +26,7 @@ void Testumgebung::schreibe(const QString& name, const QByteArray& inhalt) const
 
 QByteArray Testumgebung::lies(const QString& name) const {
     QFile f(datei(name));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
 

@@ -37,7 +37,8 @@ public:
                    m_offen.remove(m.arguments().constFirst().toUInt())) {
             bus.send(m.createReply());
         } else {
-            bus.send(m.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), m.member()));
+            bus.send(
+                m.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), m.member()));
         }
         return true;
     }
@@ -45,8 +46,7 @@ public:
 private:
     void notieren(const QString& zeile) const {
         QFile f(m_protokoll);
-        if (f.open(QIODevice::Append | QIODevice::Text))
-            f.write(zeile.toUtf8() + '\n');
+        if (f.open(QIODevice::Append | QIODevice::Text)) f.write(zeile.toUtf8() + '\n');
     }
 
     QString m_protokoll;

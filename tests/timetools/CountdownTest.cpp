@@ -9,9 +9,9 @@ using wexa::test::Zeitumgebung;
 
 namespace {
 
-const QString frage = QStringLiteral(
-    "Zielzeit in folgendem Format eingeben:\r[hh:mm]     z.B. 16:00\r\rOder verbleibende Zeit in Minuten eingeben:\r"
-    "[-min]      z.B. -23");
+const QString frage = QStringLiteral("Zielzeit in folgendem Format eingeben:\r[hh:mm]     z.B. 16:00\r\rOder "
+                                     "verbleibende Zeit in Minuten eingeben:\r"
+                                     "[-min]      z.B. -23");
 const QString frageTitel = QStringLiteral("Countdown initialisieren");
 
 class Ansicht : public Countdownansicht {
@@ -36,16 +36,25 @@ TEST(Zielantwort, regelnDerAntwort) {
         double minuten;
     };
     const Fall fälle[] = {
-        {"16", A::Uhrzeit, 16, 0, "16:00", 0},  {"8", A::Uhrzeit, 8, 0, "8:00", 0},
-        {"0", A::Uhrzeit, 0, 0, "0:00", 0},     {"8:30", A::Uhrzeit, 8, 30, "8:30", 0},
-        {"23:59", A::Uhrzeit, 23, 59, "23:59", 0}, {"-23", A::Minuten, 0, 0, "", 23},
-        {"-1", A::Minuten, 0, 0, "", 1},        {"-1.5", A::Minuten, 0, 0, "", 1.5},
-        {"24", A::Fehler, 0, 0, "", 0},         {"00", A::Fehler, 0, 0, "", 0},
-        {"abc", A::Fehler, 0, 0, "", 0},        {"123:45", A::Fehler, 0, 0, "", 0},
-        {"12:3", A::Fehler, 0, 0, "", 0},       {"1:2:3", A::Fehler, 0, 0, "", 0},
-        {"ab:cd", A::Fehler, 0, 0, "", 0},      {"1a", A::Fehler, 0, 0, "", 0},
+        {"16", A::Uhrzeit, 16, 0, "16:00", 0},
+        {"8", A::Uhrzeit, 8, 0, "8:00", 0},
+        {"0", A::Uhrzeit, 0, 0, "0:00", 0},
+        {"8:30", A::Uhrzeit, 8, 30, "8:30", 0},
+        {"23:59", A::Uhrzeit, 23, 59, "23:59", 0},
+        {"-23", A::Minuten, 0, 0, "", 23},
+        {"-1", A::Minuten, 0, 0, "", 1},
+        {"-1.5", A::Minuten, 0, 0, "", 1.5},
+        {"24", A::Fehler, 0, 0, "", 0},
+        {"00", A::Fehler, 0, 0, "", 0},
+        {"abc", A::Fehler, 0, 0, "", 0},
+        {"123:45", A::Fehler, 0, 0, "", 0},
+        {"12:3", A::Fehler, 0, 0, "", 0},
+        {"1:2:3", A::Fehler, 0, 0, "", 0},
+        {"ab:cd", A::Fehler, 0, 0, "", 0},
+        {"1a", A::Fehler, 0, 0, "", 0},
         // Targets that could never be reached.
-        {"24:00", A::Fehler, 0, 0, "", 0},      {"12:60", A::Fehler, 0, 0, "", 0},
+        {"24:00", A::Fehler, 0, 0, "", 0},
+        {"12:60", A::Fehler, 0, 0, "", 0},
         {"-1440", A::Fehler, 0, 0, "", 0},
     };
     for (const Fall& f : fälle) {
@@ -81,10 +90,10 @@ TEST(Countdownanzeige, normalBinärUndTitel) {
 
 TEST(Countdownanzeige, festeZieltexte) {
     const std::pair<double, const char*> fälle[] = {
-        {57600, "Zeit bis zum Feierabend (16 Uhr):"},     {50400, "Zeit bis zum freien Nachmittag (14 Uhr):"},
-        {79200, "Zeit bis zum Heimfahren (22 Uhr):"},     {21600, "Zeit bis zum Schlafengehen (6 Uhr):"},
-        {30600, "Zeit bis zum Frühstück (8:30 Uhr):"},    {43200, "Zeit bis zum Mittag (12 Uhr):"},
-        {64800, "Zeit bis zum Abendbrot (18 Uhr):"},      {57660, ""},
+        {57600, "Zeit bis zum Feierabend (16 Uhr):"},  {50400, "Zeit bis zum freien Nachmittag (14 Uhr):"},
+        {79200, "Zeit bis zum Heimfahren (22 Uhr):"},  {21600, "Zeit bis zum Schlafengehen (6 Uhr):"},
+        {30600, "Zeit bis zum Frühstück (8:30 Uhr):"}, {43200, "Zeit bis zum Mittag (12 Uhr):"},
+        {64800, "Zeit bis zum Abendbrot (18 Uhr):"},   {57660, ""},
     };
     for (const auto& [ziel, text] : fälle)
         EXPECT_EQ(festerZieltext(ziel), QString::fromUtf8(text)) << ziel;
@@ -96,7 +105,8 @@ TEST(Countdownplatz, gespeichertePositionPasstAufDenBildschirm) {
     EXPECT_EQ(gespeichertePosition("-1500, 300", bildschirm, fenster), QPoint(1500, 300));
     EXPECT_EQ(gespeichertePosition("12600,8100", bildschirm, fenster), QPoint(12600, 8100)); // exactly fits
     for (const char* schlecht : {"1,2,3", "1500", "12615,0", "0,8115", ""})
-        EXPECT_EQ(gespeichertePosition(QString::fromLatin1(schlecht), bildschirm, fenster), std::nullopt) << schlecht;
+        EXPECT_EQ(gespeichertePosition(QString::fromLatin1(schlecht), bildschirm, fenster), std::nullopt)
+            << schlecht;
 }
 
 TEST(Countdownplatz, einstellungenBleibenImFenster) {
@@ -152,8 +162,10 @@ TEST_F(CountdownTest, sechzehnZähltZumFeierabend) {
 TEST_F(CountdownTest, eingabefehlerFragenErneutUndAbbruchLässtAllesStehen) {
     for (const char* falsch : {"24", "00", "abc", "123:45"}) {
         antworten(QString::fromUtf8(falsch));
-        erwarteBox("Wexa", QStringLiteral("Eingabe überprüfen!! [hh:mm] und nicht %1!").arg(QString::fromUtf8(falsch)),
-                   vbOKOnly);
+        erwarteBox(
+            "Wexa",
+            QStringLiteral("Eingabe überprüfen!! [hh:mm] und nicht %1!").arg(QString::fromUtf8(falsch)),
+            vbOKOnly);
     }
     antworten("");
     EXPECT_FALSE(cd.starten());
@@ -181,21 +193,23 @@ TEST_F(CountdownTest, eineMinuteMitHinweisenLogzeileUndNeustartfrage) {
     laufen(49);
     EXPECT_EQ(form.meldungen, QStringList{"Countdown:|Noch 1 Minute!|500"});
     EXPECT_EQ(cd.rest(), 11);
-    erwarteBox("Countdown beendet",
-               "Deine Zeit ist abgelaufen!!!\rUm genau 09:01:00.\rSoll der 1min-Countdown nochmal gestartet werden?",
-               vbYesNo | vbSystemModal, vbYes);
+    erwarteBox(
+        "Countdown beendet",
+        "Deine Zeit ist abgelaufen!!!\rUm genau 09:01:00.\rSoll der 1min-Countdown nochmal gestartet werden?",
+        vbYesNo | vbSystemModal, vbYes);
     laufen(11);
-    EXPECT_EQ(form.meldungen,
-              (QStringList{"Countdown:|Noch 1 Minute!|500", "Countdown:|Noch 10 Sekunden!|100", "Countdown|beendet!|1000"}));
+    EXPECT_EQ(form.meldungen, (QStringList{"Countdown:|Noch 1 Minute!|500",
+                                           "Countdown:|Noch 10 Sekunden!|100", "Countdown|beendet!|1000"}));
     EXPECT_EQ(ton.töne, 2);
     EXPECT_EQ(log().last(), "Countdown am 02.03.2026 von 09:00:00 bis 09:01:00 Uhr ist abgelaufen.");
     // Yes: again one minute from now, at once.
     EXPECT_TRUE(cd.Timer1.isActive());
     EXPECT_EQ(cd.Timer1.interval(), 0);
     EXPECT_EQ(ansicht.geschlossen, 0);
-    erwarteBox("Countdown beendet",
-               "Deine Zeit ist abgelaufen!!!\rUm genau 09:02:00.\rSoll der 1min-Countdown nochmal gestartet werden?",
-               vbYesNo | vbSystemModal, vbNo);
+    erwarteBox(
+        "Countdown beendet",
+        "Deine Zeit ist abgelaufen!!!\rUm genau 09:02:00.\rSoll der 1min-Countdown nochmal gestartet werden?",
+        vbYesNo | vbSystemModal, vbNo);
     laufen(60);
     EXPECT_EQ(log().last(), "Countdown am 02.03.2026 von 09:01:00 bis 09:02:00 Uhr ist abgelaufen.");
     EXPECT_EQ(ansicht.geschlossen, 1);
@@ -206,7 +220,8 @@ TEST_F(CountdownTest, uhrzeitEndeMitMeldung) {
     um(15, 59, 58);
     antworten("16:00");
     ASSERT_TRUE(cd.starten());
-    erwarteBox("Countdown beendet", "Deine Zeit ist abgelaufen!!!\rUm genau 16:00:00.", vbOKOnly | vbSystemModal);
+    erwarteBox("Countdown beendet", "Deine Zeit ist abgelaufen!!!\rUm genau 16:00:00.",
+               vbOKOnly | vbSystemModal);
     laufen(5);
     EXPECT_EQ(ansicht.geschlossen, 1);
     EXPECT_TRUE(runterfahren.isEmpty());
@@ -220,7 +235,8 @@ TEST_F(CountdownTest, nachEinemSuspendZähltErZurSelbenZeitMorgen) {
     EXPECT_EQ(cd.rest(), 2);
     // A tick 19 s late still ends it ...
     um(9, 0, 19);
-    erwarteBox("Countdown beendet", "Deine Zeit ist abgelaufen!!!\rUm genau 09:00:19.", vbOKOnly | vbSystemModal);
+    erwarteBox("Countdown beendet", "Deine Zeit ist abgelaufen!!!\rUm genau 09:00:19.",
+               vbOKOnly | vbSystemModal);
     cd.Timer1_Timer();
     EXPECT_FALSE(cd.Timer1.isActive());
 
@@ -242,7 +258,8 @@ TEST_F(CountdownTest, endeMitHerunterfahrenOhneVerzögerung) {
     EXPECT_EQ(cd.label1(), "Zeit bis zum Mittag (12 Uhr):");
     const QString prompt = QStringLiteral(
         "Bitte eine Verzögerungs-Zeit in Minuten eingeben, nach welcher der PC nach Ablauf des Countdowns "
-        "heruntergefahren werden soll.\rAuf 0 lassen, damit sofort nach Countdownende Heruntergefahren wird.\r[min]");
+        "heruntergefahren werden soll.\rAuf 0 lassen, damit sofort nach Countdownende Heruntergefahren "
+        "wird.\r[min]");
     for (const char* unbrauchbar : {"", "abc"}) {
         erwarteFrage("Wexa - RunterfahrVerzögerung", prompt, QString::fromUtf8(unbrauchbar));
         cd.RunterfahrenAkt_Click(true);
@@ -285,7 +302,8 @@ TEST_F(CountdownTest, bildschirmschonerFehlerWerdenGemeldet) {
     erwarteBox(titel, "Fehler beim Abfragen vom Bildschirmschonerstatus!", vbExclamation);
     antworten("");
     EXPECT_FALSE(cd.starten());
-    EXPECT_TRUE(log().last().startsWith("Fehler: Fehler beim Abfragen vom Bildschirmschonerstatus, Nr. 0, ,"));
+    EXPECT_TRUE(
+        log().last().startsWith("Fehler: Fehler beim Abfragen vom Bildschirmschonerstatus, Nr. 0, ,"));
 
     schoner.abfragenGelingt = true;
     schoner.setzenGelingt = false;
@@ -308,7 +326,8 @@ TEST_F(CountdownTest, farbenFürSchriftSchattenUndHintergrund) {
         gefragt << titel + QLatin1Char('=') + QString::number(anfang);
         return antworten.takeFirst();
     };
-    erwarteBox("Dein Schatten", "Jetzt die Schattenfarbe auswählen.\rZum wegmachen dann einfach OK anklicken.", vbOKOnly);
+    erwarteBox("Dein Schatten",
+               "Jetzt die Schattenfarbe auswählen.\rZum wegmachen dann einfach OK anklicken.", vbOKOnly);
     cd.SchriftFarbe_Click(wahl);
     auto& e = programm->einstellungen;
     EXPECT_EQ(e.cdSchrift, 255);

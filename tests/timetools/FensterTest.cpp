@@ -18,9 +18,9 @@ using wexa::test::Zeitumgebung;
 
 namespace {
 
-const QString frage = QStringLiteral(
-    "Zielzeit in folgendem Format eingeben:\r[hh:mm]     z.B. 16:00\r\rOder verbleibende Zeit in Minuten eingeben:\r"
-    "[-min]      z.B. -23");
+const QString frage = QStringLiteral("Zielzeit in folgendem Format eingeben:\r[hh:mm]     z.B. 16:00\r\rOder "
+                                     "verbleibende Zeit in Minuten eingeben:\r"
+                                     "[-min]      z.B. -23");
 
 // Lets deferred deletions and queued work run.
 void abarbeiten() {
@@ -122,7 +122,8 @@ TEST_F(FensterTest, einstellungstafelUndUndercover) {
     f->Zeit_MouseUp(Qt::RightButton, {f->width() - 5, f->height() - 5});
     ASSERT_TRUE(f->frm_Einstellungen.isVisible());
     EXPECT_TRUE(f->rect().contains(f->frm_Einstellungen.geometry()))
-        << "Tafel ragt aus dem Fenster: " << f->frm_Einstellungen.geometry().height() << " in " << f->height();
+        << "Tafel ragt aus dem Fenster: " << f->frm_Einstellungen.geometry().height() << " in "
+        << f->height();
     f->Zeit_MouseUp(Qt::LeftButton, {10, 10});
     EXPECT_FALSE(f->frm_Einstellungen.isVisible());
     EXPECT_FALSE(f->undercover());
@@ -190,7 +191,8 @@ TEST_F(FensterTest, fensterBleibenSolangeIhreBoxOffenIst) {
         abarbeiten();
         EXPECT_NE(f, nullptr);
     };
-    erwarteBox("Countdown beendet", "Deine Zeit ist abgelaufen!!!\rUm genau 16:00:00.", vbOKOnly | vbSystemModal);
+    erwarteBox("Countdown beendet", "Deine Zeit ist abgelaufen!!!\rUm genau 16:00:00.",
+               vbOKOnly | vbSystemModal);
     sim.uhr.vorstellen(1000);
     f->countdown().Timer1_Timer();
     abarbeiten();
@@ -207,7 +209,8 @@ TEST_F(FensterTest, fensterBleibenSolangeIhreBoxOffenIst) {
         abarbeiten();
         EXPECT_NE(r, nullptr);
     };
-    erwarteBox("Fatal Error", "PC kann aufgrund mangelndem Verständnis des Betriebssystems nicht heruntergefahren werden!",
+    erwarteBox("Fatal Error",
+               "PC kann aufgrund mangelndem Verständnis des Betriebssystems nicht heruntergefahren werden!",
                vbExclamation);
     r->zähler().Timer1_Timer();
     abarbeiten();

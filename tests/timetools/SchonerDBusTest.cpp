@@ -19,15 +19,14 @@ namespace {
 class SchonerDBus : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
-            return;
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) return;
         s_verzeichnis = new QTemporaryDir;
         s_bus = new QProcess;
-        s_bus->start(QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
-                      QStringLiteral("--address=unix:path=") + s_verzeichnis->filePath(QStringLiteral("bus"))});
-        if (!s_bus->waitForReadyRead(10000))
-            return;
+        s_bus->start(
+            QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+             QStringLiteral("--address=unix:path=") + s_verzeichnis->filePath(QStringLiteral("bus"))});
+        if (!s_bus->waitForReadyRead(10000)) return;
         // Before the program's first use of the session bus, which reads the address once.
         qputenv("DBUS_SESSION_BUS_ADDRESS", s_bus->readLine().trimmed());
     }
@@ -51,13 +50,13 @@ protected:
 
     void dienstStarten(bool ablehnen = false) {
         QStringList argumente{m_protokoll};
-        if (ablehnen)
-            argumente << QStringLiteral("ablehnen");
+        if (ablehnen) argumente << QStringLiteral("ablehnen");
         m_dienst.start(QStringLiteral(ATTRAPPE), argumente);
         ASSERT_TRUE(m_dienst.waitForStarted());
         QElapsedTimer uhr;
         uhr.start();
-        while (!QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.ScreenSaver"))) {
+        while (!QDBusConnection::sessionBus().interface()->isServiceRegistered(
+            QStringLiteral("org.freedesktop.ScreenSaver"))) {
             ASSERT_LT(uhr.elapsed(), 10000) << "Attrappe meldet sich nicht an";
             QThread::msleep(20);
         }
@@ -70,8 +69,7 @@ protected:
     }
     QStringList aufrufe() const {
         QFile f(m_protokoll);
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-            return {};
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
         return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
@@ -95,7 +93,8 @@ TEST_F(SchonerDBus, ausschaltenHemmtUndEinschaltenGibtFrei) {
     ASSERT_TRUE(schoner.SetScreenSaveActive(true)) << schoner.letzterFehler().toStdString();
     ASSERT_TRUE(schoner.GetScreenSaveActive(aktiv));
     EXPECT_TRUE(aktiv);
-    EXPECT_EQ(aufrufe(), (QStringList{QStringLiteral("Inhibit Wexa Countdown läuft"), QStringLiteral("UnInhibit 41")}));
+    EXPECT_EQ(aufrufe(),
+              (QStringList{QStringLiteral("Inhibit Wexa Countdown läuft"), QStringLiteral("UnInhibit 41")}));
 }
 
 TEST_F(SchonerDBus, eineNochGehalteneHemmungGehtMitDemObjekt) {
@@ -104,7 +103,8 @@ TEST_F(SchonerDBus, eineNochGehalteneHemmungGehtMitDemObjekt) {
         DBusBildschirmschoner schoner;
         ASSERT_TRUE(schoner.SetScreenSaveActive(false));
     }
-    EXPECT_EQ(aufrufe(), (QStringList{QStringLiteral("Inhibit Wexa Countdown läuft"), QStringLiteral("UnInhibit 41")}));
+    EXPECT_EQ(aufrufe(),
+              (QStringList{QStringLiteral("Inhibit Wexa Countdown läuft"), QStringLiteral("UnInhibit 41")}));
 }
 
 TEST_F(SchonerDBus, ohneDienstOderAbgelehntBleibtEsBeimAltenZustand) {
@@ -117,7 +117,8 @@ TEST_F(SchonerDBus, ohneDienstOderAbgelehntBleibtEsBeimAltenZustand) {
 
     dienstStarten(true);
     EXPECT_FALSE(schoner.SetScreenSaveActive(false));
-    EXPECT_TRUE(schoner.letzterFehler().contains(QStringLiteral("AccessDenied"))) << schoner.letzterFehler().toStdString();
+    EXPECT_TRUE(schoner.letzterFehler().contains(QStringLiteral("AccessDenied")))
+        << schoner.letzterFehler().toStdString();
     ASSERT_TRUE(schoner.GetScreenSaveActive(aktiv));
     EXPECT_TRUE(aktiv);
 }

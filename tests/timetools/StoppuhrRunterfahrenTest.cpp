@@ -11,7 +11,9 @@ using wexa::test::Zeitumgebung;
 
 TEST(Stoppuhrtext, stundenBisHundertstelZweistelligUndGerundet) {
     const std::pair<qint64, const char*> fälle[] = {
-        {0, "00:00:00:00"},         {2500, "00:00:02:50"},   {3725500, "01:02:05:50"},
+        {0, "00:00:00:00"},
+        {2500, "00:00:02:50"},
+        {3725500, "01:02:05:50"},
         {59996, "00:01:00:00"}, // rounded hundredths carry into the minute
         {36000000 * 10LL, "100:00:00:00"},
     };
@@ -95,7 +97,8 @@ TEST_F(StoppuhrTest, einLangsamerTickVerkürztDenNächstenAbstand) {
 class RunterfahrTest : public Zeitumgebung {
 protected:
     std::unique_ptr<Runterfahrzähler> zähler(float verzögerung) {
-        auto z = std::make_unique<Runterfahrzähler>(*programm, form, dienste(), verzögerung, [this] { ++beendet; });
+        auto z = std::make_unique<Runterfahrzähler>(*programm, form, dienste(), verzögerung,
+                                                    [this] { ++beendet; });
         z->anzeigen = [this, zz = z.get()] { gezeigt << zz->zeit(); };
         z->schließen = [this] { ++geschlossen; };
         return z;
@@ -134,9 +137,10 @@ TEST_F(RunterfahrTest, ohneVerzögerungAmErstenTickUndAbgelehntMitMeldung) {
     for (float verzögerung : {0.0f, -30.0f}) {
         auto z = zähler(verzögerung);
         EXPECT_EQ(z->zeit(), "0:00");
-        erwarteBox("Fatal Error",
-                   "PC kann aufgrund mangelndem Verständnis des Betriebssystems nicht heruntergefahren werden!",
-                   vbExclamation);
+        erwarteBox(
+            "Fatal Error",
+            "PC kann aufgrund mangelndem Verständnis des Betriebssystems nicht heruntergefahren werden!",
+            vbExclamation);
         z->Timer1_Timer();
         EXPECT_FALSE(z->Timer1.isActive());
     }
@@ -144,7 +148,8 @@ TEST_F(RunterfahrTest, ohneVerzögerungAmErstenTickUndAbgelehntMitMeldung) {
     EXPECT_EQ(form.farben, (QStringList{"Rot", "Blau", "Rot", "Blau"}));
     EXPECT_EQ(beendet, 0);
     EXPECT_EQ(geschlossen, 2);
-    EXPECT_TRUE(log().last().startsWith("Fehler: RunterfahrFenster, Nr. 0, abgelehnt, am ")) << log().last().toStdString();
+    EXPECT_TRUE(log().last().startsWith("Fehler: RunterfahrFenster, Nr. 0, abgelehnt, am "))
+        << log().last().toStdString();
 }
 
 TEST_F(RunterfahrTest, abbruchUndBeschäftigtSchaltenNichtAus) {

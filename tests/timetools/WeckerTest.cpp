@@ -30,7 +30,8 @@ protected:
     }
     void erwarteAlarm(const QString& uhrzeit, const QString& titel = QStringLiteral("PAUSE!!"),
                       const QString& text = QStringLiteral("Guck mal auf die Uhr!")) {
-        erwarteBox(titel, text + QLatin1Char('\r') + uhrzeit + QStringLiteral(" Uhr!"), vbOKOnly | vbSystemModal);
+        erwarteBox(titel, text + QLatin1Char('\r') + uhrzeit + QStringLiteral(" Uhr!"),
+                   vbOKOnly | vbSystemModal);
     }
     bool modusUser() const {
         const auto& m = programm->menü;
@@ -175,8 +176,7 @@ protected:
         amTag(tag, h, m, s);
         const auto vorher = sim.dialoge.gezeigt().size();
         wecker.erinnerungenPrüfen();
-        if (sim.dialoge.gezeigt().size() == vorher)
-            return {};
+        if (sim.dialoge.gezeigt().size() == vorher) return {};
         return sim.dialoge.gezeigt().last().titel;
     }
     void erwarteErinnerung(const char* titel, const char* text) {
@@ -254,7 +254,8 @@ TEST_F(WeckerNeustartTest, gestellterWeckerÜberlebtDenNeustart) {
         form.zeit = nullptr;
     }
     const QStringList ini = zeilen("Wexa.ini");
-    for (const char* zeile : {"WeckStd= 8", "WeckMin= 5", "Wecker_an= Wahr", "WeckTitel= Weck!", "WeckerQMT= Falsch"})
+    for (const char* zeile :
+         {"WeckStd= 8", "WeckMin= 5", "Wecker_an= Wahr", "WeckTitel= Weck!", "WeckerQMT= Falsch"})
         EXPECT_TRUE(ini.contains(QString::fromUtf8(zeile))) << zeile;
 
     Programm neu(sim.plattform(), ordner());

@@ -11,7 +11,9 @@
 #include <ostream>
 
 // Readable failure messages for Qt strings.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace wexa::test {
 
@@ -35,13 +37,11 @@ public:
     }
     void WeckDeaktivieren_Click() override {
         Hauptform::WeckDeaktivieren_Click();
-        if (zeit)
-            zeit->WeckDeaktivieren_Click();
+        if (zeit) zeit->WeckDeaktivieren_Click();
     }
     void VorQMT_Click() override {
         Hauptform::VorQMT_Click();
-        if (zeit)
-            zeit->VorQMT_Click();
+        if (zeit) zeit->VorQMT_Click();
     }
     QStringList meldungen, farben;
     zeit::Zeitfunktionen* zeit = nullptr;
