@@ -11,6 +11,9 @@
 #                                 ends it with the desktop (for extra services)
 #   desktop_beenden               ends every process started here, newest first
 #
+# A guard process ends the desktop should the starting shell die without
+# calling desktop_beenden.
+#
 # DESKTOP_HAKEN may name functions that run after the desktop is up (extra
 # services); they see DISPLAY and the bus addresses.
 
@@ -35,7 +38,30 @@ desktop__warte() {
 # does not take the desktop away under it while it is still ending.
 desktop_hintergrund() {
     setsid "$@" &
-    DESKTOP_PIDS+=($!)
+    desktop__merken $!
+}
+
+# Every process of the desktop is also listed in a file for the guard.
+desktop__merken() {
+    DESKTOP_PIDS+=("$1")
+    echo "$1" >>"$DESKTOP_ORDNER/pids"
+}
+
+# Should the shell that started the desktop die without cleaning up (killed
+# by a test timeout, say), this guard ends the listed processes. A regular
+# desktop_beenden ends the guard first.
+desktop__waechter_starten() {
+    # shellcheck disable=SC2016
+    setsid bash -c '
+        besitzer=$1 ordner=$2
+        lebt() { local s; s=$(cat "/proc/$1/stat" 2>/dev/null) || return 1; s=${s##*) }; [[ ${s:0:1} != Z ]]; }
+        while lebt "$besitzer"; do sleep 1; done
+        [[ -f $ordner/pids ]] || exit 0
+        while read -r pid; do kill -TERM "$pid" 2>/dev/null; done <"$ordner/pids"
+        sleep 3
+        while read -r pid; do kill -KILL "$pid" 2>/dev/null; done <"$ordner/pids"
+        rm -rf "$ordner"' desktop-waechter "$$" "$DESKTOP_ORDNER" </dev/null >/dev/null 2>&1 &
+    DESKTOP__WAECHTER=$!
 }
 
 # Starts a dbus-daemon with the session policy (anyone may own any name) on a
@@ -44,7 +70,7 @@ desktop__bus() {
     local name=$1 info
     info=$(dbus-daemon --session --fork --nosyslog --print-address=1 --print-pid=1 \
         --address="unix:path=$DESKTOP_ORDNER/$name") || return 1
-    DESKTOP_PIDS+=("$(sed -n 2p <<<"$info")")
+    desktop__merken "$(sed -n 2p <<<"$info")"
     DESKTOP__ADRESSE=$(sed -n 1p <<<"$info")
 }
 
@@ -59,6 +85,7 @@ desktop__tray_bereit() {
 desktop_starten() {
     local geometrie=${1:-1280x800x24} nummer
     DESKTOP_ORDNER=$(mktemp -d "${TMPDIR:-/tmp}/wexa-desktop.XXXXXX")
+    desktop__waechter_starten
 
     # Xvfb picks a free display number itself and reports it when it is ready,
     # so parallel desktops never race for the same number.
@@ -120,10 +147,17 @@ desktop_prozess_beenden() {
 # Ends what was started here, newest first.
 desktop_beenden() {
     local i
+    if [[ -n ${DESKTOP__WAECHTER:-} ]]; then
+        kill -KILL "$DESKTOP__WAECHTER" 2>/dev/null || true
+        wait "$DESKTOP__WAECHTER" 2>/dev/null || true
+        DESKTOP__WAECHTER=""
+    fi
     for ((i = ${#DESKTOP_PIDS[@]} - 1; i >= 0; i--)); do
         desktop_prozess_beenden "${DESKTOP_PIDS[i]}"
     done
     DESKTOP_PIDS=()
-    [[ -n $DESKTOP_ORDNER ]] && rm -rf "$DESKTOP_ORDNER"
+    if [[ -n $DESKTOP_ORDNER ]]; then
+        rm -rf "$DESKTOP_ORDNER"
+    fi
     DESKTOP_ORDNER=""
 }
