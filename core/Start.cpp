@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
+#include <chrono>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -15,6 +17,9 @@
 namespace wexa {
 
 using namespace plattform;
+
+// Start-up timings for the benchmarks: QT_LOGGING_RULES="wexa.start.debug=true".
+Q_LOGGING_CATEGORY(lcStart, "wexa.start", QtInfoMsg)
 
 QString begrüßung(float t) {
     if (t >= 14400 && t <= 39600) return QStringLiteral("Guten Morgen");
@@ -192,6 +197,11 @@ bool Startablauf::Main() {
     // A22
     if (m_haken.updateAufräumen) m_haken.updateAufräumen();
     m_lade.entladen();
+    // On the monotonic clock, so a caller can set it against its own exec time.
+    qCDebug(lcStart, "Start beendet bei %lld ms (monoton)",
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       std::chrono::steady_clock::now().time_since_epoch())
+                                       .count()));
     return true;
 }
 
@@ -334,7 +344,10 @@ void Startablauf::UhrSynchronisieren() {
     const qint64 anfang = uhr.GetTickCount();
     for (;;) {
         const float t = uhr.Timer();
-        if (t - std::floor(t) < 0.05f) return;
+        if (t - std::floor(t) < 0.05f) {
+            qCDebug(lcStart, "Uhr synchronisiert nach %lld ms", uhr.GetTickCount() - anfang);
+            return;
+        }
         uhr.Sleep(5);
         m_p.DoEvents();
         if (uhr.GetTickCount() - anfang > 10000) {

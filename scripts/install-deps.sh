@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Wexa needs on Debian 12.
 # Repeated runs only ask dpkg and return at once when nothing is missing.
+#   scripts/install-deps.sh [--bench]   --bench: also what bench/messen.sh needs
 set -euo pipefail
 
 # One package a line; append what a new feature needs.
@@ -21,6 +22,10 @@ PAKETE=(
     # the tray's screen saver and document fall-backs (xdg-screensaver, xdg-open, xset)
     xdg-utils x11-xserver-utils
 )
+# The plot of bench/messen.sh.
+if [[ ${1:-} == --bench ]]; then
+    PAKETE+=(gnuplot-nox)
+fi
 
 # Installed packages and the virtual names they provide (libqt6svg6-dev is
 # one: qt6-svg-dev provides it).
