@@ -62,6 +62,15 @@ def main():
           f"| ≤ 1,3 × Grundlinie: {ziel(cpu_w <= 1.3 * cpu_g)} |")
     print(f"| CPU-Zeit in der Messung (ms) | {zahl(lauf['wexa_cpu_ns'] / 1e6)} "
           f"| {zahl(lauf['grundlinie_cpu_ns'] / 1e6)} | | |")
+    takt = lauf["takt_hz"] / 1000
+    print(f"| davon Benutzer / System (ms, in Takten von {zahl(1 / takt, 0)} ms) "
+          f"| {zahl(lauf['wexa_user_ticks'] / takt, 0)} / {zahl(lauf['wexa_system_ticks'] / takt, 0)} "
+          f"| {zahl(lauf['grundlinie_user_ticks'] / takt, 0)} / {zahl(lauf['grundlinie_system_ticks'] / takt, 0)} | | |")
+    werte_w = [float(z["wexa_prozent"]) for z in zeilen(ordner, "leerlauf.csv")]
+    werte_g = [float(z["grundlinie_prozent"]) for z in zeilen(ordner, "leerlauf.csv")]
+    med_w, med_g = statistics.median(werte_w), statistics.median(werte_g)
+    print(f"| CPU, Median der Sekunden (% eines Kerns) | {zahl(med_w, 3)} | {zahl(med_g, 3)} "
+          f"| {zahl(med_w / med_g, 2)} | |")
     print(f"| VmRSS (MB) | {zahl(rss_w)} | {zahl(rss_g)} | {zahl(rss_w / rss_g, 2)} "
           f"| ≤ 1,5 × Grundlinie und ≤ 60 MB: {ziel(rss_w <= 1.5 * rss_g and rss_w <= 60)} |")
     print(f"| VmHWM (MB) | {zahl(hwm_w)} | {zahl(hwm_g)} | {zahl(hwm_w / hwm_g, 2)} | |")

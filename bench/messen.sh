@@ -81,6 +81,9 @@ cpu_ns() {
     echo "$summe"
 }
 
+# User and system CPU time of PID in clock ticks, as "UTIME STIME".
+zeiten() { local s; s=$(<"/proc/$1/stat"); s=${s##*) }; set -- $s; echo "${12} ${13}"; }
+
 # A field of /proc/PID/status in kB.
 status_kb() { sed -n "s/^$2:[[:space:]]*\([0-9]*\) kB/\1/p" "/proc/$1/status"; }
 
@@ -132,6 +135,8 @@ LEERLAUF_CSV=$AUS/leerlauf.csv
 echo "sekunde,wexa_prozent,grundlinie_prozent" >"$LEERLAUF_CSV"
 w0=$(cpu_ns "$WEXA_PID") g0=$(cpu_ns "$GRUND_PID") t0=$(jetzt_ns)
 w_anfang=$w0 g_anfang=$g0 t_anfang=$t0
+read -r wu0 ws0 <<<"$(zeiten "$WEXA_PID")"
+read -r gu0 gs0 <<<"$(zeiten "$GRUND_PID")"
 for ((s = 1; s <= LEERLAUF; s++)); do
     # Sleep to the next whole second of the measurement, so no drift builds up.
     rest=$((t_anfang + s * 1000000000 - $(jetzt_ns)))
@@ -142,7 +147,14 @@ for ((s = 1; s <= LEERLAUF; s++)); do
     w0=$w1 g0=$g1 t0=$t1
 done
 lebt "$WEXA_PID" || fehlschlag "Wexa endete während der Messung"
+read -r wu1 ws1 <<<"$(zeiten "$WEXA_PID")"
+read -r gu1 gs1 <<<"$(zeiten "$GRUND_PID")"
 {
+    echo "takt_hz=$(getconf CLK_TCK)"
+    echo "wexa_user_ticks=$((wu1 - wu0))"
+    echo "wexa_system_ticks=$((ws1 - ws0))"
+    echo "grundlinie_user_ticks=$((gu1 - gu0))"
+    echo "grundlinie_system_ticks=$((gs1 - gs0))"
     echo "wexa_cpu_ns=$((w0 - w_anfang))"
     echo "grundlinie_cpu_ns=$((g0 - g_anfang))"
     echo "dauer_ns=$((t0 - t_anfang))"

@@ -79,9 +79,14 @@ QString Statustick::geld(double wert) const {
 
 double Statustick::laufSekunden() const {
     const auto& s = m_p.start;
-    QDate startDatum = QDate::fromString(s.startdatumText, QStringLiteral("dd.MM.yyyy"));
-    if (!startDatum.isValid()) startDatum = m_p.gebietsschema.toDate(s.startdatumText, QLocale::ShortFormat);
-    if (!startDatum.isValid()) startDatum = s.startMoment.date();
+    // Parsing the date is most of a tick's work; the text changes only at a restart.
+    if (s.startdatumText != m_startdatumText || !m_startdatum.isValid()) {
+        m_startdatumText = s.startdatumText;
+        m_startdatum = QDate::fromString(s.startdatumText, QStringLiteral("dd.MM.yyyy"));
+        if (!m_startdatum.isValid())
+            m_startdatum = m_p.gebietsschema.toDate(s.startdatumText, QLocale::ShortFormat);
+    }
+    const QDate startDatum = m_startdatum.isValid() ? m_startdatum : s.startMoment.date();
     const QDateTime jetzt = m_p.plattform.uhr.Now();
     const double tageszeit = jetzt.time().msecsSinceStartOfDay() / 1000.0;
     return (tageszeit - static_cast<double>(s.startzeit)) +

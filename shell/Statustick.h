@@ -76,6 +76,9 @@ private:
     int m_minuten = 0, m_stunden = 0;
     Farbe m_farbe;
     bool m_farbFehler = false;
+    // The start date as last parsed, with the text it came from.
+    mutable QString m_startdatumText;
+    mutable QDate m_startdatum;
 };
 
 } // namespace wexa::shell

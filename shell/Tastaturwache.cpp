@@ -117,8 +117,12 @@ std::optional<int> Tastaturwache::Timer4_Timer() {
                 m_f.MeldungAnzeigen(QString::fromUtf8(m.zeile1), QString::fromUtf8(m.zeile2), m.ms);
 
     if (!m_p.menü.IntelliWexa) return ausgleichen(anfang);
+    if (m_ohneBefehl == puffer) return ausgleichen(anfang);
     const int zeile = befehlSuchen(m_befehle, puffer);
-    if (zeile < 0) return ausgleichen(anfang);
+    if (zeile < 0) {
+        m_ohneBefehl = puffer;
+        return ausgleichen(anfang);
+    }
 
     m_f.IconFarbe(QStringLiteral("Grün"));
     m_ausführer.ausführen(m_befehle[static_cast<size_t>(zeile)][0].toUpper());

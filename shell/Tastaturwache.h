@@ -33,7 +33,10 @@ public:
     // run while they wait).
     std::optional<int> Timer4_Timer();
     void IntelliWexa_Click();
-    void befehlstabelleFüllen() { m_befehle = befehlstabelle(); }
+    void befehlstabelleFüllen() {
+        m_befehle = befehlstabelle();
+        m_ohneBefehl.reset();
+    }
     const Befehlstabelle& befehle() const { return m_befehle; }
 
     // The buffer never grows past this many characters.
@@ -49,6 +52,9 @@ private:
     Befehlsausführer& m_ausführer;
     QTimer* m_timer;
     Befehlstabelle m_befehle{};
+    // The buffer the last search found no command in: searching it again at
+    // every poll of an idle keyboard would find nothing either.
+    std::optional<QString> m_ohneBefehl;
     // Codes seen active since the last poll in which no key was active.
     std::bitset<256> m_gehalten;
     bool m_läuft = false;

@@ -1,7 +1,10 @@
 #include "LinuxTraydienste.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QFile>
-#include <QNetworkInformation>
+#include <optional>
 
 namespace wexa::plattform {
 
@@ -10,7 +13,46 @@ QByteArray lies(const char* pfad) {
     QFile f(QString::fromLatin1(pfad));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Asked every few seconds from a timer: a short wait, and a machine without
+// NetworkManager must not have it started on our behalf.
+constexpr int nmFrist = 300;
+
+std::optional<QVariant> nmEigenschaft(QDBusConnection& bus, const QString& name) {
+    QDBusMessage frage = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.NetworkManager"), QStringLiteral("/org/freedesktop/NetworkManager"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    frage << QStringLiteral("org.freedesktop.NetworkManager") << name;
+    frage.setAutoStartService(false);
+    const QDBusMessage antwort = bus.call(frage, QDBus::Block, nmFrist);
+    if (antwort.type() != QDBusMessage::ReplyMessage || antwort.arguments().isEmpty()) return std::nullopt;
+    return antwort.arguments().constFirst().value<QDBusVariant>().variant();
+}
+
+// NetworkManager's flags, or nothing when it does not run or does not know.
+std::optional<int> networkManagerFragen() {
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected()) return std::nullopt;
+    const auto zustand = nmEigenschaft(bus, QStringLiteral("State"));
+    if (!zustand) return std::nullopt;
+    const auto typ = nmEigenschaft(bus, QStringLiteral("PrimaryConnectionType"));
+    const int flags = LinuxNetzwerk::flagsVonNetworkManager(zustand->toUInt(), typ ? typ->toString() : QString());
+    if (flags < 0) return std::nullopt;
+    return flags;
+}
+
 } // namespace
+
+int LinuxNetzwerk::flagsVonNetworkManager(uint zustand, const QString& verbindungstyp) {
+    // NM_STATE_UNKNOWN, and from NM_STATE_CONNECTED_LOCAL on a connection exists.
+    constexpr uint unbekannt = 0, verbundenLokal = 50;
+    if (zustand == unbekannt) return -1;
+    if (zustand < verbundenLokal) return 0;
+    // Mobile broadband and dial-up over DSL, like the ppp and wwan interfaces below.
+    for (const char* modem : {"gsm", "cdma", "pppoe"})
+        if (verbindungstyp == QLatin1String(modem)) return VerbindungModem;
+    return VerbindungLan;
+}
 
 QString LinuxNetzwerk::standardSchnittstelle(const QByteArray& route, const QByteArray& route6) {
     // IPv4: Iface Destination Gateway Flags ...; a default route has destination 0 and is up.
@@ -48,20 +90,9 @@ bool LinuxNetzwerk::proxyEingestellt() {
 }
 
 int LinuxNetzwerk::InternetGetConnectedState() {
-    if (!m_geladen) {
-        m_geladen = true;
-        // NetworkManager's back end knows the medium; GLib's knows at least whether we are online.
-        if (!QNetworkInformation::loadDefaultBackend())
-            QNetworkInformation::loadBackendByName(QStringLiteral("glib"));
-    }
     int flags = 0;
-    const QNetworkInformation* info = QNetworkInformation::instance();
-    const auto erreichbar = info ? info->reachability() : QNetworkInformation::Reachability::Unknown;
-    if (erreichbar != QNetworkInformation::Reachability::Unknown) {
-        if (erreichbar != QNetworkInformation::Reachability::Disconnected)
-            flags |= info->transportMedium() == QNetworkInformation::TransportMedium::Cellular
-                         ? VerbindungModem
-                         : VerbindungLan;
+    if (const auto nm = networkManagerFragen()) {
+        flags = *nm;
     } else {
         const QString s = standardSchnittstelle(lies("/proc/net/route"), lies("/proc/net/ipv6_route"));
         if (!s.isEmpty()) flags |= istModem(s) ? VerbindungModem : VerbindungLan;

@@ -49,6 +49,10 @@ public:
     // Presses made while no one has updated for this long are not kept: a
     // paused watch (start-up, resource saving) must not play old keys back.
     static constexpr int pauseMs = 1000;
+    // While nothing is held and no event came, the state cannot have changed
+    // and the server is not asked; after this many such updates it is asked
+    // anyway, for what no event reports (NumLock set by another program).
+    static constexpr int ruhigeUpdates = 9;
 
 private:
     bool wirdGelesen() const;
@@ -71,6 +75,8 @@ private:
     QList<int> m_neueFolge, m_folge;    // presses in order: since, and before the last update
     std::unique_ptr<QSocketNotifier> m_melder;
     QElapsedTimer m_gelesen; // since the last update; invalid before the first
+    bool m_ereignisSeitAbfrage = true; // an event came since the last snapshot
+    int m_ruhig = 0;                   // updates in a row without a snapshot
 };
 
 // Keystrokes through XTest, following the active keyboard layout: each

@@ -12,10 +12,13 @@ public:
     bool Abmelden(QString* grund) override;
 };
 
-// QNetworkInformation where a back end is available, else the routing table.
+// NetworkManager over the system bus where it runs, else the routing table.
 class LinuxNetzwerk final : public Netzwerk {
 public:
     int InternetGetConnectedState() override;
+    // The flags for NetworkManager's overall state and the type of its primary
+    // connection; -1 when the state is unknown and the routing table must decide.
+    static int flagsVonNetworkManager(uint zustand, const QString& verbindungstyp);
     // The interface of the default route in /proc/net/route or
     // /proc/net/ipv6_route text; empty when there is none.
     static QString standardSchnittstelle(const QByteArray& route, const QByteArray& route6);
@@ -23,9 +26,6 @@ public:
     static bool istModem(const QString& schnittstelle);
     // A proxy is configured for the session (the variables Qt and most tools read).
     static bool proxyEingestellt();
-
-private:
-    bool m_geladen = false;
 };
 
 // Drives from /proc/sys/dev/cdrom/info, opened with the CDROMEJECT ioctl.

@@ -276,6 +276,7 @@ void XiTastenstatus::tabelleAufbauen() {
 void XiTastenstatus::ereignisVerarbeiten(void* roh) {
     Display* d = m_x.d();
     XEvent& e = *static_cast<XEvent*>(roh);
+    m_ereignisSeitAbfrage = true;
     if (e.type == GenericEvent && e.xcookie.extension == m_xiOpcode) {
         if (!XGetEventData(d, &e.xcookie)) return;
         const auto* r = static_cast<const XIRawEvent*>(e.xcookie.data);
@@ -349,6 +350,17 @@ bool XiTastenstatus::wirdGelesen() const {
 void XiTastenstatus::aktualisieren() {
     Display* d = m_x.d();
     if (!d) return;
+    // An idle keyboard costs no round trip to the server: two per poll, ten
+    // polls a second, all day long.
+    ereignisseLesen(false);
+    if (!m_ereignisSeitAbfrage && m_unten.none() && m_tasteUnten.none() && m_ruhig < ruhigeUpdates) {
+        ++m_ruhig;
+        m_gelesen.start();
+        m_folge.clear();
+        return;
+    }
+    m_ruhig = 0;
+    m_ereignisSeitAbfrage = false;
     m_gelesen.start();
     char tasten[32];
     XQueryKeymap(d, tasten);

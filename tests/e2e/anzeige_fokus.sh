@@ -49,8 +49,17 @@ sichtbar() {
     liste=$(xdotool search --onlyvisible --name "^$TITEL\$" 2>/dev/null) || return 1
     grep -qx "$ANZEIGE" <<<"$liste"
 }
-while sichtbar; do
+# Gone means missing from three searches in a row: under load one search can
+# miss a window that is still there.
+verpasst=0
+while ((verpasst < 3)); do
     ((SECONDS < ende)) || fehlschlag "das Meldungsfenster verschwindet nicht"
+    if ! sichtbar; then
+        ((verpasst += 1))
+        sleep 0.1
+        continue
+    fi
+    verpasst=0
     fokus=$(xdotool getwindowfocus 2>/dev/null || true)
     [[ $fokus == "$FOKUS" ]] || fehlschlag "Fokus bei $fokus statt beim Terminal ($FOKUS)"
     if geo=$(xdotool getwindowgeometry --shell "$ANZEIGE" 2>/dev/null); then
