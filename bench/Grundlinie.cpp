@@ -27,7 +27,8 @@ int main(int argc, char* argv[]) {
 
     QMenu menü;
     std::array<QAction*, 20> punkte{};
-    for (auto& punkt : punkte) punkt = menü.addAction(QString());
+    for (auto& punkt : punkte)
+        punkt = menü.addAction(QString());
     menü.addSeparator();
     QObject::connect(menü.addAction(QStringLiteral("Beenden")), &QAction::triggered, &app,
                      &QCoreApplication::quit);
@@ -54,7 +55,8 @@ int main(int argc, char* argv[]) {
     QTimer tastatur;
     QObject::connect(&tastatur, &QTimer::timeout, [&] {
         XQueryKeymap(anzeige, tasten.data());
-        for (const char bits : tasten) gedrückt += static_cast<unsigned char>(bits) != 0;
+        for (const char bits : tasten)
+            gedrückt += static_cast<unsigned char>(bits) != 0;
     });
     tastatur.start(100);
 

@@ -7,10 +7,9 @@
 //   traystart [-t SEKUNDEN] [-a AUSGABE] PROGRAMM [ARG...]
 //
 // Prints "PID MILLISEKUNDEN ANFANG", ANFANG being the exec moment in ms on the
-// monotonic clock (for setting the program's own timings against), and leaves the program running, its output going
-// to AUSGABE (default /dev/null), so a caller reading ours is not held up by
-// it. Exit code 1 when the icon did not dock within the time limit (default
-// 30 s), 2 on bad use.
+// monotonic clock (for setting the program's own timings against), and leaves the program running, its output
+// going to AUSGABE (default /dev/null), so a caller reading ours is not held up by it. Exit code 1 when the
+// icon did not dock within the time limit (default 30 s), 2 on bad use.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -42,7 +41,8 @@ bool fensterDesTrays(Display* d, Window w) {
     const auto enthält = [](const char* s) {
         if (!s) return false;
         std::string klein(s);
-        for (char& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : klein)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return klein.find("trayer") != std::string::npos;
     };
     const bool tray = enthält(klasse.res_name) || enthält(klasse.res_class);
@@ -81,7 +81,9 @@ long prozessVon(Display* d, Window w) {
     return pid;
 }
 
-int gestoert(Display*, XErrorEvent*) { return 0; } // windows may vanish while we look
+int gestoert(Display*, XErrorEvent*) {
+    return 0;
+} // windows may vanish while we look
 
 } // namespace
 

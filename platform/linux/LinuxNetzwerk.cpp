@@ -36,7 +36,8 @@ std::optional<int> networkManagerFragen() {
     const auto zustand = nmEigenschaft(bus, QStringLiteral("State"));
     if (!zustand) return std::nullopt;
     const auto typ = nmEigenschaft(bus, QStringLiteral("PrimaryConnectionType"));
-    const int flags = LinuxNetzwerk::flagsVonNetworkManager(zustand->toUInt(), typ ? typ->toString() : QString());
+    const int flags =
+        LinuxNetzwerk::flagsVonNetworkManager(zustand->toUInt(), typ ? typ->toString() : QString());
     if (flags < 0) return std::nullopt;
     return flags;
 }

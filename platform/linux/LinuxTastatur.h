@@ -74,7 +74,7 @@ private:
     std::bitset<256> m_unten;           // by virtual-key code, at the last update
     QList<int> m_neueFolge, m_folge;    // presses in order: since, and before the last update
     std::unique_ptr<QSocketNotifier> m_melder;
-    QElapsedTimer m_gelesen; // since the last update; invalid before the first
+    QElapsedTimer m_gelesen;           // since the last update; invalid before the first
     bool m_ereignisSeitAbfrage = true; // an event came since the last snapshot
     int m_ruhig = 0;                   // updates in a row without a snapshot
 };

@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     }
     QDBusConnection bus = QDBusConnection::systemBus();
     NetworkManager nm(QByteArray(argv[1]).toUInt(), QString::fromUtf8(argv[2]));
-    if (!bus.isConnected() || !bus.registerVirtualObject(QStringLiteral("/org/freedesktop/NetworkManager"), &nm) ||
+    if (!bus.isConnected() ||
+        !bus.registerVirtualObject(QStringLiteral("/org/freedesktop/NetworkManager"), &nm) ||
         !bus.registerService(QStringLiteral("org.freedesktop.NetworkManager"))) {
         std::fprintf(stderr, "networkmanager_attrappe: Systembus nicht erreichbar\n");
         return 1;

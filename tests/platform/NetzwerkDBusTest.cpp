@@ -23,14 +23,16 @@ QByteArray lies(const char* pfad) {
 
 // What the routing table of the machine running the test says.
 int nachRoutingTabelle() {
-    const QString s = LinuxNetzwerk::standardSchnittstelle(lies("/proc/net/route"), lies("/proc/net/ipv6_route"));
+    const QString s =
+        LinuxNetzwerk::standardSchnittstelle(lies("/proc/net/route"), lies("/proc/net/ipv6_route"));
     return s.isEmpty() ? 0 : LinuxNetzwerk::istModem(s) ? VerbindungModem : VerbindungLan;
 }
 
 class NetzwerkDBus : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const char* name : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
+        for (const char* name :
+             {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
             qunsetenv(name);
         if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) return;
         s_verzeichnis = new QTemporaryDir;
@@ -80,7 +82,8 @@ protected:
         m_dienst.waitForFinished();
         QElapsedTimer uhr;
         uhr.start();
-        while (angemeldet() && uhr.elapsed() < 10000) QThread::msleep(20);
+        while (angemeldet() && uhr.elapsed() < 10000)
+            QThread::msleep(20);
     }
 
     static inline QProcess* s_bus = nullptr;
@@ -96,10 +99,11 @@ TEST_F(NetzwerkDBus, ZustandUndVerbindungstyp) {
     };
     const int tabelle = nachRoutingTabelle();
     // 70 online, 60 site, 50 local, 40 connecting, 20 disconnected, 0 unknown.
-    for (const Fall& fall : {Fall{70, "802-11-wireless", VerbindungLan}, Fall{60, "802-3-ethernet", VerbindungLan},
-                             Fall{50, "bluetooth", VerbindungLan}, Fall{70, "gsm", VerbindungModem},
-                             Fall{70, "cdma", VerbindungModem}, Fall{70, "pppoe", VerbindungModem},
-                             Fall{40, "802-3-ethernet", 0}, Fall{20, "", 0}, Fall{0, "", tabelle}}) {
+    for (const Fall& fall :
+         {Fall{70, "802-11-wireless", VerbindungLan}, Fall{60, "802-3-ethernet", VerbindungLan},
+          Fall{50, "bluetooth", VerbindungLan}, Fall{70, "gsm", VerbindungModem},
+          Fall{70, "cdma", VerbindungModem}, Fall{70, "pppoe", VerbindungModem},
+          Fall{40, "802-3-ethernet", 0}, Fall{20, "", 0}, Fall{0, "", tabelle}}) {
         SCOPED_TRACE(testing::Message() << fall.zustand << " " << fall.typ);
         dienstStarten(fall.zustand, QString::fromLatin1(fall.typ));
         LinuxNetzwerk netz;
