@@ -2,17 +2,14 @@
 // system bus of the test's own; without it the routing table decides.
 #include "platform/linux/LinuxTraydienste.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QElapsedTimer>
+#include "support/PrivaterBus.h"
+
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace wexa::plattform;
+using wexa::test::Attrappe;
+using wexa::test::PrivaterBus;
 
 namespace {
 
@@ -34,61 +31,23 @@ protected:
         for (const char* name :
              {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
             qunsetenv(name);
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) return;
-        s_verzeichnis = new QTemporaryDir;
-        s_bus = new QProcess;
-        // The session policy lets the stand-in own the system service's name.
-        s_bus->start(
-            QStringLiteral("dbus-daemon"),
-            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
-             QStringLiteral("--address=unix:path=") + s_verzeichnis->filePath(QStringLiteral("bus"))});
-        if (!s_bus->waitForReadyRead(10000)) return;
-        qputenv("DBUS_SYSTEM_BUS_ADDRESS", s_bus->readLine().trimmed());
+        s_bus = new PrivaterBus(PrivaterBus::Art::System);
     }
     static void TearDownTestSuite() {
-        if (s_bus) {
-            s_bus->kill();
-            s_bus->waitForFinished();
-        }
         delete s_bus;
-        delete s_verzeichnis;
         s_bus = nullptr;
-        s_verzeichnis = nullptr;
     }
 
     void SetUp() override {
-        if (!s_bus || s_bus->state() != QProcess::Running || !QDBusConnection::systemBus().isConnected())
-            GTEST_SKIP() << "kein dbus-daemon";
+        if (!s_bus->läuft()) GTEST_SKIP() << "kein dbus-daemon";
     }
-    void TearDown() override { dienstBeenden(); }
 
-    static bool angemeldet() {
-        return QDBusConnection::systemBus().interface()->isServiceRegistered(
-            QStringLiteral("org.freedesktop.NetworkManager"));
-    }
     void dienstStarten(uint zustand, const QString& typ) {
-        m_dienst.start(QStringLiteral(ATTRAPPE), {QString::number(zustand), typ});
-        ASSERT_TRUE(m_dienst.waitForStarted());
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!angemeldet()) {
-            ASSERT_LT(uhr.elapsed(), 10000) << "Attrappe meldet sich nicht an";
-            QThread::msleep(20);
-        }
-    }
-    void dienstBeenden() {
-        if (m_dienst.state() == QProcess::NotRunning) return;
-        m_dienst.kill();
-        m_dienst.waitForFinished();
-        QElapsedTimer uhr;
-        uhr.start();
-        while (angemeldet() && uhr.elapsed() < 10000)
-            QThread::msleep(20);
+        ASSERT_TRUE(m_dienst.starten({QString::number(zustand), typ})) << "Attrappe meldet sich nicht an";
     }
 
-    static inline QProcess* s_bus = nullptr;
-    static inline QTemporaryDir* s_verzeichnis = nullptr;
-    QProcess m_dienst;
+    static inline PrivaterBus* s_bus = nullptr;
+    Attrappe m_dienst{*s_bus, QStringLiteral(ATTRAPPE), QStringLiteral("org.freedesktop.NetworkManager")};
 };
 
 TEST_F(NetzwerkDBus, ZustandUndVerbindungstyp) {
@@ -111,7 +70,7 @@ TEST_F(NetzwerkDBus, ZustandUndVerbindungstyp) {
         qputenv("https_proxy", "http://proxy:3128");
         EXPECT_EQ(netz.InternetGetConnectedState(), fall.flags | VerbindungProxy);
         qunsetenv("https_proxy");
-        dienstBeenden();
+        m_dienst.beenden();
     }
 }
 

@@ -2,70 +2,34 @@
 // own: the test never touches the desktop it runs on.
 #include "platform/linux/LinuxZeitdienste.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QElapsedTimer>
+#include "support/PrivaterBus.h"
+
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 using wexa::plattform::DBusBildschirmschoner;
+using wexa::test::Attrappe;
+using wexa::test::PrivaterBus;
 
 namespace {
 
 class SchonerDBus : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) return;
-        s_verzeichnis = new QTemporaryDir;
-        s_bus = new QProcess;
-        s_bus->start(
-            QStringLiteral("dbus-daemon"),
-            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
-             QStringLiteral("--address=unix:path=") + s_verzeichnis->filePath(QStringLiteral("bus"))});
-        if (!s_bus->waitForReadyRead(10000)) return;
-        // Before the program's first use of the session bus, which reads the address once.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", s_bus->readLine().trimmed());
-    }
+    static void SetUpTestSuite() { s_bus = new PrivaterBus(PrivaterBus::Art::Sitzung); }
     static void TearDownTestSuite() {
-        if (s_bus) {
-            s_bus->kill();
-            s_bus->waitForFinished();
-        }
         delete s_bus;
-        delete s_verzeichnis;
         s_bus = nullptr;
-        s_verzeichnis = nullptr;
     }
 
     void SetUp() override {
-        if (!s_bus || s_bus->state() != QProcess::Running || !QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "kein dbus-daemon";
-        m_protokoll = s_verzeichnis->filePath(QStringLiteral("schoner-%1.txt").arg(++s_nummer));
+        if (!s_bus->läuft()) GTEST_SKIP() << "kein dbus-daemon";
+        m_protokoll = s_bus->datei(QStringLiteral("schoner-%1.txt").arg(++s_nummer));
     }
-    void TearDown() override { dienstBeenden(); }
 
     void dienstStarten(bool ablehnen = false) {
         QStringList argumente{m_protokoll};
         if (ablehnen) argumente << QStringLiteral("ablehnen");
-        m_dienst.start(QStringLiteral(ATTRAPPE), argumente);
-        ASSERT_TRUE(m_dienst.waitForStarted());
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!QDBusConnection::sessionBus().interface()->isServiceRegistered(
-            QStringLiteral("org.freedesktop.ScreenSaver"))) {
-            ASSERT_LT(uhr.elapsed(), 10000) << "Attrappe meldet sich nicht an";
-            QThread::msleep(20);
-        }
-    }
-    void dienstBeenden() {
-        if (m_dienst.state() != QProcess::NotRunning) {
-            m_dienst.kill();
-            m_dienst.waitForFinished();
-        }
+        ASSERT_TRUE(m_dienst.starten(argumente)) << "Attrappe meldet sich nicht an";
     }
     QStringList aufrufe() const {
         QFile f(m_protokoll);
@@ -73,11 +37,10 @@ protected:
         return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    static inline QProcess* s_bus = nullptr;
-    static inline QTemporaryDir* s_verzeichnis = nullptr;
+    static inline PrivaterBus* s_bus = nullptr;
     static inline int s_nummer = 0;
     QString m_protokoll;
-    QProcess m_dienst;
+    Attrappe m_dienst{*s_bus, QStringLiteral(ATTRAPPE), QStringLiteral("org.freedesktop.ScreenSaver")};
 };
 
 TEST_F(SchonerDBus, ausschaltenHemmtUndEinschaltenGibtFrei) {
