@@ -106,20 +106,6 @@ wexa_ordentlich_beenden() {
 
 start_beendet() { grep -q '^wexa.start: Start beendet' "$FEHLERLOG"; }
 
-schreibfeld_oeffnen() {
-    local ziel=$1
-    desktop_hintergrund xterm -T Schreibfeld -geometry 60x10+400+200 -e sh -c 'exec cat >"$1"' sh "$ziel" 2>/dev/null
-    SCHREIBFELD_PID=${DESKTOP_PIDS[-1]}
-    warte_auf_fenster Schreibfeld
-    SCHREIBFELD=$FENSTER
-    local ende=$((SECONDS + E2E_STANDARDZEIT))
-    until [[ $(xdotool getwindowfocus 2>/dev/null) == "$SCHREIBFELD" ]]; do
-        ((SECONDS < ende)) || fehlschlag "das Terminal bekommt den Fokus nicht"
-        xdotool windowactivate "$SCHREIBFELD" 2>/dev/null || true
-        sleep 0.2
-    done
-}
-
 schreibfeld_schliessen() { desktop_prozess_beenden "$SCHREIBFELD_PID"; }
 
 # --- idle -------------------------------------------------------------------
@@ -220,7 +206,6 @@ for rate in 30 60; do
     wexa_mit_uhr
     desktop__warte "$E2E_STANDARDZEIT" start_beendet || fehlschlag "Wexa wird nicht fertig"
     GETIPPT=$E2E_ORDNER/getippt-$rate.txt
-    : >"$GETIPPT"
     schreibfeld_oeffnen "$GETIPPT"
     # xdotool waits half its delay after the press and half after the
     # release, and needs about 2 ms a key of its own.

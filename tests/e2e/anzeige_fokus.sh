@@ -18,16 +18,7 @@ Meldungen_an= Wahr
 EOF
 
 # The program the user types in: a terminal that copies its input to a file.
-: >"$GETIPPT"
-desktop_hintergrund xterm -T Schreibfeld -geometry 60x10+400+200 -e sh -c 'exec cat >"$1"' sh "$GETIPPT"
-warte_auf_fenster Schreibfeld
-SCHREIBFELD=$FENSTER
-ende=$((SECONDS + E2E_STANDARDZEIT))
-until [[ $(xdotool getwindowfocus 2>/dev/null) == "$SCHREIBFELD" ]]; do
-    ((SECONDS < ende)) || fehlschlag "das Terminal bekommt den Fokus nicht"
-    xdotool windowactivate "$SCHREIBFELD" 2>/dev/null || true
-    sleep 0.2
-done
+schreibfeld_oeffnen "$GETIPPT"
 FOKUS=$(xdotool getwindowfocus)
 
 wexa_starten -noQuote

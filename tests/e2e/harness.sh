@@ -16,6 +16,11 @@
 #   datei_lesen DATEI                the file as UTF-8 text without CR, decoded
 #                                    per line (UTF-8 where valid, else Windows-1252)
 #   schreibe_1252 DATEI              stdin (UTF-8, LF) as Windows-1252 with CR LF
+#   schreibfeld_oeffnen [DATEI [OPT...]]  a terminal ("Schreibfeld") that copies
+#                                    what is typed into DATEI (default /dev/null),
+#                                    with the keyboard focus; OPT go to xterm (a
+#                                    later -geometry wins); its window in
+#                                    SCHREIBFELD, its PID in SCHREIBFELD_PID
 #   pruefe / fehlschlag              assertions that name what went wrong
 #
 # Waits poll with generous timeouts (scaled by E2E_ZEITFAKTOR); nothing relies
@@ -236,6 +241,23 @@ warte_auf_ende() {
 # Started and through its load: the load appends this line to Wexa.ini last.
 warte_bis_geladen() {
     warte_auf_zeile "${1:-$PROGRAMMORDNER}/Wexa.ini" '^Ausgewertet um [0-9]{2}:[0-9]{2}:[0-9]{2}$'
+}
+
+schreibfeld_oeffnen() {
+    local ziel=${1:-/dev/null}
+    shift || true
+    [[ $ziel == /dev/null ]] || : >"$ziel"
+    desktop_hintergrund xterm -T Schreibfeld -geometry 60x10+400+200 "$@" \
+        -e sh -c 'exec cat >"$1"' sh "$ziel" 2>/dev/null
+    SCHREIBFELD_PID=${DESKTOP_PIDS[-1]}
+    warte_auf_fenster Schreibfeld
+    SCHREIBFELD=$FENSTER
+    local ende=$((SECONDS + E2E_STANDARDZEIT))
+    until [[ $(xdotool getwindowfocus 2>/dev/null) == "$SCHREIBFELD" ]]; do
+        ((SECONDS < ende)) || fehlschlag "das Terminal bekommt den Fokus nicht"
+        xdotool windowactivate "$SCHREIBFELD" 2>/dev/null || true
+        sleep 0.2
+    done
 }
 
 # Test-level helpers on file contents.

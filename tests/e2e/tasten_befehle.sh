@@ -22,16 +22,7 @@ INI
 wexa_starten -noQuote
 warte_bis_geladen
 
-: >"$GETIPPT"
-desktop_hintergrund xterm -T Schreibfeld -geometry 60x10+400+200 -e sh -c 'exec cat >"$1"' sh "$GETIPPT"
-warte_auf_fenster Schreibfeld
-SCHREIBFELD=$FENSTER
-ende=$((SECONDS + E2E_STANDARDZEIT))
-until [[ $(xdotool getwindowfocus 2>/dev/null) == "$SCHREIBFELD" ]]; do
-    ((SECONDS < ende)) || fehlschlag "das Terminal bekommt den Fokus nicht"
-    xdotool windowactivate "$SCHREIBFELD" 2>/dev/null || true
-    sleep 0.2
-done
+schreibfeld_oeffnen "$GETIPPT"
 
 # Typed at a person's pace, the poll sees one key at a time. The start
 # ends a moment after its last file line: until the expansion works, the

@@ -10,17 +10,7 @@ WERKZEUG=${3:?"Pfad des Tastenwerkzeugs fehlt"}
 GETIPPT=$E2E_ORDNER/getippt.txt
 setxkbmap -layout de
 
-: >"$GETIPPT"
-LC_ALL=C.UTF-8 desktop_hintergrund xterm -u8 -T Schreibfeld -geometry 60x10+400+200 \
-    -e sh -c 'exec cat >"$1"' sh "$GETIPPT"
-warte_auf_fenster Schreibfeld
-SCHREIBFELD=$FENSTER
-ende=$((SECONDS + E2E_STANDARDZEIT))
-until [[ $(xdotool getwindowfocus 2>/dev/null) == "$SCHREIBFELD" ]]; do
-    ((SECONDS < ende)) || fehlschlag "das Terminal bekommt den Fokus nicht"
-    xdotool windowactivate "$SCHREIBFELD" 2>/dev/null || true
-    sleep 0.2
-done
+LC_ALL=C.UTF-8 schreibfeld_oeffnen "$GETIPPT" -u8
 
 pruefe "Senden schlug fehl" "$WERKZEUG" 'YyzZ äöüÄ ß € @ {+}{%} Ǆ{ENTER}'
 warte_auf_zeile "$GETIPPT" '^Yy'

@@ -19,16 +19,7 @@ gruss_weg() { ! xdotool search --onlyvisible --name '^Wexa - Anzeige$' 2>/dev/nu
 desktop__warte "$E2E_STANDARDZEIT" gruss_weg || fehlschlag "die Begrüßung verschwindet nicht"
 
 GETIPPT=$E2E_ORDNER/getippt.txt
-: >"$GETIPPT"
-desktop_hintergrund xterm -T Schreibfeld -geometry 60x10+400+200 -e sh -c 'exec cat >"$1"' sh "$GETIPPT"
-warte_auf_fenster Schreibfeld
-SCHREIBFELD=$FENSTER
-ende=$((SECONDS + E2E_STANDARDZEIT))
-until [[ $(xdotool getwindowfocus 2>/dev/null) == "$SCHREIBFELD" ]]; do
-    ((SECONDS < ende)) || fehlschlag "das Terminal bekommt den Fokus nicht"
-    xdotool windowactivate "$SCHREIBFELD" 2>/dev/null || true
-    sleep 0.2
-done
+schreibfeld_oeffnen "$GETIPPT"
 
 # Lower-case letters, digits and blanks: one key each, no Shift.
 TEXT=""

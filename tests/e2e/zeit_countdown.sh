@@ -47,7 +47,7 @@ desktop__warte "$E2E_STANDARDZEIT" zeit__weg "$COUNTDOWN" || fehlschlag "Countdo
 pruefe "Wexa endete" lebt "$WEXA_PID"
 
 # Typed anywhere, "count" asks too; Escape leaves everything as it was.
-schreibfeld_oeffnen
+schreibfeld_oeffnen /dev/null -geometry 60x10+700+500
 count_tippen
 box_beantworten "Countdown initialisieren" Escape "$WEXA_PID"
 # (--all: the window must be the program's and carry a countdown caption.)

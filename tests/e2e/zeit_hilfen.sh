@@ -4,7 +4,6 @@
 #                                  session bus; its call record in SCHONER_PROTOKOLL
 #   intelliwexa_einrichten         Wexa.ini with typed commands on, no saving mode,
 #                                  notifications off
-#   schreibfeld_oeffnen            a terminal with the keyboard focus to type into
 #   count_tippen                   types "count" until the countdown's question shows
 #   eingabe_beantworten TITEL TEXT waits for the input box, replaces its text
 #                                  and confirms with Return
@@ -33,17 +32,6 @@ IntelliWexa_an= Wahr
 Res_sparen_akt= Falsch
 Meldungen_an= Falsch
 INI
-}
-
-schreibfeld_oeffnen() {
-    desktop_hintergrund xterm -T Schreibfeld -geometry 60x10+700+500 -e sh -c 'exec cat >/dev/null'
-    warte_auf_fenster Schreibfeld
-    local feld=$FENSTER ende=$((SECONDS + E2E_STANDARDZEIT))
-    until [[ $(xdotool getwindowfocus 2>/dev/null) == "$feld" ]]; do
-        ((SECONDS < ende)) || fehlschlag "das Terminal bekommt den Fokus nicht"
-        xdotool windowactivate "$feld" 2>/dev/null || true
-        sleep 0.2
-    done
 }
 
 zeit__frage_da() { e2e__finde_fenster "Countdown initialisieren" "$WEXA_PID"; }

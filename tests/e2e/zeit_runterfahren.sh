@@ -18,7 +18,7 @@ logind_starten "$LOGIND"
 intelliwexa_einrichten
 wexa_starten -noQuote
 warte_bis_geladen
-schreibfeld_oeffnen
+schreibfeld_oeffnen /dev/null -geometry 60x10+700+500
 
 count_tippen
 ZIEL=$(zielzeit)
