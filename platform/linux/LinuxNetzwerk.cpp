@@ -18,28 +18,24 @@ QByteArray lies(const char* pfad) {
 // NetworkManager must not have it started on our behalf.
 constexpr int nmFrist = 300;
 
-std::optional<QVariant> nmEigenschaft(QDBusConnection& bus, const QString& name) {
+enum class Antwort { Wert, Fehler, Stumm };
+
+Antwort nmEigenschaft(QDBusConnection& bus, const QString& name, QVariant& wert) {
     QDBusMessage frage = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.NetworkManager"), QStringLiteral("/org/freedesktop/NetworkManager"),
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     frage << QStringLiteral("org.freedesktop.NetworkManager") << name;
     frage.setAutoStartService(false);
     const QDBusMessage antwort = bus.call(frage, QDBus::Block, nmFrist);
-    if (antwort.type() != QDBusMessage::ReplyMessage || antwort.arguments().isEmpty()) return std::nullopt;
-    return antwort.arguments().constFirst().value<QDBusVariant>().variant();
-}
-
-// NetworkManager's flags, or nothing when it does not run or does not know.
-std::optional<int> networkManagerFragen() {
-    QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected()) return std::nullopt;
-    const auto zustand = nmEigenschaft(bus, QStringLiteral("State"));
-    if (!zustand) return std::nullopt;
-    const auto typ = nmEigenschaft(bus, QStringLiteral("PrimaryConnectionType"));
-    const int flags =
-        LinuxNetzwerk::flagsVonNetworkManager(zustand->toUInt(), typ ? typ->toString() : QString());
-    if (flags < 0) return std::nullopt;
-    return flags;
+    if (antwort.type() == QDBusMessage::ReplyMessage && !antwort.arguments().isEmpty()) {
+        wert = antwort.arguments().constFirst().value<QDBusVariant>().variant();
+        return Antwort::Wert;
+    }
+    const QString fehler = antwort.errorName();
+    return fehler == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+                   fehler == QLatin1String("org.freedesktop.DBus.Error.Timeout")
+               ? Antwort::Stumm
+               : Antwort::Fehler;
 }
 
 } // namespace
@@ -88,6 +84,22 @@ bool LinuxNetzwerk::proxyEingestellt() {
          {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
         if (!qEnvironmentVariable(name).trimmed().isEmpty()) return true;
     return false;
+}
+
+std::optional<int> LinuxNetzwerk::networkManagerFragen() {
+    // A NetworkManager that let a question time out is left alone for a
+    // while: each time-out would hold up the whole program.
+    if (m_nmStumm.isValid() && !m_nmStumm.hasExpired(nmPauseMs)) return std::nullopt;
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected()) return std::nullopt;
+    QVariant zustand, typ;
+    Antwort a = nmEigenschaft(bus, QStringLiteral("State"), zustand);
+    if (a == Antwort::Wert) a = nmEigenschaft(bus, QStringLiteral("PrimaryConnectionType"), typ);
+    if (a == Antwort::Stumm) m_nmStumm.start();
+    if (a != Antwort::Wert) return std::nullopt;
+    const int flags = flagsVonNetworkManager(zustand.toUInt(), typ.toString());
+    if (flags < 0) return std::nullopt;
+    return flags;
 }
 
 int LinuxNetzwerk::InternetGetConnectedState() {

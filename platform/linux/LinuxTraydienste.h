@@ -2,6 +2,8 @@
 #include "../Traydienste.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <optional>
 
 namespace wexa::plattform {
 
@@ -26,6 +28,13 @@ public:
     static bool istModem(const QString& schnittstelle);
     // A proxy is configured for the session (the variables Qt and most tools read).
     static bool proxyEingestellt();
+    // How long a NetworkManager that did not answer in time is not asked again.
+    static constexpr int nmPauseMs = 60000;
+
+private:
+    // NetworkManager's flags; nothing when it does not run, does not know or is paused.
+    std::optional<int> networkManagerFragen();
+    QElapsedTimer m_nmStumm; // since NetworkManager last let a question time out
 };
 
 // Drives from /proc/sys/dev/cdrom/info, opened with the CDROMEJECT ioctl.

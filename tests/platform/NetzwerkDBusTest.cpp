@@ -74,6 +74,23 @@ TEST_F(NetzwerkDBus, ZustandUndVerbindungstyp) {
     }
 }
 
+TEST_F(NetzwerkDBus, EinHängenderNetworkManagerWirdEineWeileNichtMehrGefragt) {
+    const QString protokoll = s_bus->datei(QStringLiteral("nm-stumm.txt"));
+    ASSERT_TRUE(m_dienst.starten(
+        {QStringLiteral("70"), QStringLiteral("802-3-ethernet"), protokoll, QStringLiteral("stumm")}));
+    const auto gefragt = [&] {
+        QFile f(protokoll);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().count('\n') : 0;
+    };
+    LinuxNetzwerk netz;
+    // The question times out; the routing table answers instead.
+    EXPECT_EQ(netz.InternetGetConnectedState(), nachRoutingTabelle());
+    EXPECT_EQ(gefragt(), 1);
+    // Asked again it would wait once more; it is not asked.
+    EXPECT_EQ(netz.InternetGetConnectedState(), nachRoutingTabelle());
+    EXPECT_EQ(gefragt(), 1);
+}
+
 TEST_F(NetzwerkDBus, OhneNetworkManagerEntscheidetDieRoutingTabelle) {
     LinuxNetzwerk netz;
     EXPECT_EQ(netz.InternetGetConnectedState(), nachRoutingTabelle());
