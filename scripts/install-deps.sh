@@ -8,7 +8,7 @@ set -euo pipefail
 PAKETE=(
     # build
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6svg6-dev
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     libx11-dev libxi-dev libxtst-dev
     # tests, benchmarks, sanitizer and fuzz builds
     libgtest-dev libgmock-dev googletest libbenchmark-dev
@@ -27,8 +27,8 @@ if [[ ${1:-} == --bench ]]; then
     PAKETE+=(gnuplot-nox)
 fi
 
-# Installed packages and the virtual names they provide (libqt6svg6-dev is
-# one: qt6-svg-dev provides it).
+# Installed packages and the virtual names they provide, so a package counts
+# as there when another one provides it.
 declare -A vorhanden=()
 while read -r status name liefert; do
     [[ $status == installed ]] || continue

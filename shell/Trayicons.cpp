@@ -1,29 +1,66 @@
 #include "Trayicons.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
-
-// Resources of a static library must be registered by name, outside any namespace.
-static void trayiconsLaden() {
-    Q_INIT_RESOURCE(trayicons);
-}
 
 namespace wexa::shell {
 
+namespace {
+
+struct Farben {
+    QRgb füllung, rand, zeichen;
+};
+
+// Each size on its own pixel grid, so a tray asking for one of them gets
+// crisp bars instead of a scaled neighbour: corner radius, left margin, bar
+// width, gap between bars, top of the outer bars, top of the middle bar,
+// bottom of the bars, height of the base.
+struct Maße {
+    int größe, ecke, rand, balken, lücke, oben, mitte, unten, sockel;
+};
+constexpr Maße maße[] = {
+    {16, 2, 3, 2, 2, 4, 7, 12, 2},
+    {22, 3, 5, 2, 3, 5, 9, 17, 2},
+    {24, 3, 4, 4, 2, 5, 10, 19, 3},
+    {32, 4, 6, 4, 4, 7, 13, 25, 4},
+};
+
+Farben farbenFür(const QString& farbe) {
+    if (farbe == QLatin1String("Rot")) return {0xffd93025, 0xff8c1d16, 0xffffffff};
+    if (farbe == QStringLiteral("Grün")) return {0xff2e9e44, 0xff1b5e2a, 0xffffffff};
+    if (farbe == QLatin1String("Light")) return {0xfff5f1d6, 0xffa89f6a, 0xff5b5636};
+    return {0xff2a6fdb, 0xff163f80, 0xffffffff};
+}
+
+// A rounded square with a one-pixel border and a glyph of three bars on a base.
+QPixmap zeichnen(const Farben& f, const Maße& m) {
+    QImage bild(m.größe, m.größe, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor::fromRgb(f.rand), 1));
+    p.setBrush(QColor::fromRgb(f.füllung));
+    p.drawRoundedRect(QRectF(0.5, 0.5, m.größe - 1, m.größe - 1), m.ecke, m.ecke);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgb(f.zeichen));
+    const int x1 = m.rand, x2 = x1 + m.balken + m.lücke, x3 = x2 + m.balken + m.lücke;
+    p.drawRect(x1, m.oben, m.balken, m.unten - m.oben);
+    p.drawRect(x2, m.mitte, m.balken, m.unten - m.mitte);
+    p.drawRect(x3, m.oben, m.balken, m.unten - m.oben);
+    p.drawRect(x1, m.unten - m.sockel, x3 + m.balken - x1, m.sockel);
+    p.end();
+    return QPixmap::fromImage(bild);
+}
+
+} // namespace
+
 QIcon traySymbol(const QString& farbe) {
-    static const bool geladen = (trayiconsLaden(), true);
-    Q_UNUSED(geladen);
-    QString datei = QStringLiteral("blau");
-    if (farbe == QLatin1String("Rot"))
-        datei = QStringLiteral("rot");
-    else if (farbe == QStringLiteral("Grün"))
-        datei = QStringLiteral("gruen");
-    else if (farbe == QLatin1String("Light"))
-        datei = QStringLiteral("light");
-    // Each picture rendered at its own size once, so a tray asking for one of
-    // these sizes gets it pixel for pixel instead of a scaled neighbour.
+    const Farben f = farbenFür(farbe);
     QIcon symbol;
-    for (int größe : {16, 22, 24, 32})
-        symbol.addPixmap(QPixmap(QStringLiteral(":/wexa/icons/wexa-%1-%2.svg").arg(datei).arg(größe)));
+    for (const Maße& m : maße)
+        symbol.addPixmap(zeichnen(f, m));
     return symbol;
 }
 
