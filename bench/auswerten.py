@@ -21,6 +21,10 @@ def werte(ordner, name):
     return {k: float(v) for k, v in paare}
 
 
+# A second counts as disturbed above this many times the program's median second.
+STÖRFAKTOR = 3
+
+
 def perzentil(daten, p):
     """Nearest rank: the smallest value with at least p % of the data at or below it."""
     sortiert = sorted(daten)
@@ -71,6 +75,20 @@ def main():
     med_w, med_g = statistics.median(werte_w), statistics.median(werte_g)
     print(f"| CPU, Median der Sekunden (% eines Kerns) | {zahl(med_w, 3)} | {zahl(med_g, 3)} "
           f"| {zahl(med_w / med_g, 2)} | |")
+    # On a virtual machine single seconds jump to many times the usual cost for
+    # either program (interrupt work charged to whoever runs). Paired: a second
+    # disturbed for one program is left out for both; how many for whom is shown,
+    # so a periodic cost of one program's own would stand out.
+    gestört_w = {i for i, w in enumerate(werte_w) if w > STÖRFAKTOR * med_w}
+    gestört_g = {i for i, g in enumerate(werte_g) if g > STÖRFAKTOR * med_g}
+    ruhig = [i for i in range(len(werte_w)) if i not in gestört_w | gestört_g]
+    if ruhig:
+        summe_w = sum(werte_w[i] for i in ruhig)
+        summe_g = sum(werte_g[i] for i in ruhig)
+        print(f"| CPU ohne gestörte Sekunden (% eines Kerns; gestört: Wexa {len(gestört_w)}, "
+              f"Grundlinie {len(gestört_g)} von {len(werte_w)}) | {zahl(summe_w / len(ruhig), 3)} "
+              f"| {zahl(summe_g / len(ruhig), 3)} | {zahl(summe_w / summe_g, 2)} "
+              f"| ≤ 1,3 × Grundlinie: {ziel(summe_w <= 1.3 * summe_g)} |")
     print(f"| VmRSS (MB) | {zahl(rss_w)} | {zahl(rss_g)} | {zahl(rss_w / rss_g, 2)} "
           f"| ≤ 1,5 × Grundlinie und ≤ 60 MB: {ziel(rss_w <= 1.5 * rss_g and rss_w <= 60)} |")
     print(f"| VmHWM (MB) | {zahl(hwm_w)} | {zahl(hwm_g)} | {zahl(hwm_w / hwm_g, 2)} | |")
