@@ -207,10 +207,8 @@ for rate in 30 60; do
     desktop__warte "$E2E_STANDARDZEIT" start_beendet || fehlschlag "Wexa wird nicht fertig"
     GETIPPT=$E2E_ORDNER/getippt-$rate.txt
     schreibfeld_oeffnen "$GETIPPT"
-    # xdotool waits half its delay after the press and half after the
-    # release, and needs about 2 ms a key of its own.
     t0=$(jetzt_ns)
-    xdotool type --delay $((2000 / rate - 4)) "$TEXT"
+    xdotool type --delay "$(tippverzoegerung "$rate")" "$TEXT"
     t1=$(jetzt_ns)
     xdotool key Return
     warte_auf_zeile "$GETIPPT" "^${TEXT:0:20}"

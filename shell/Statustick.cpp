@@ -80,7 +80,7 @@ QString Statustick::geld(double wert) const {
 double Statustick::laufSekunden() const {
     const auto& s = m_p.start;
     // Parsing the date is most of a tick's work; the text changes only at a restart.
-    if (s.startdatumText != m_startdatumText || !m_startdatum.isValid()) {
+    if (s.startdatumText != m_startdatumText) {
         m_startdatumText = s.startdatumText;
         m_startdatum = QDate::fromString(s.startdatumText, QStringLiteral("dd.MM.yyyy"));
         if (!m_startdatum.isValid())

@@ -38,9 +38,9 @@ Antwort nmEigenschaft(QDBusConnection& bus, const QString& name, QVariant& wert)
                : Antwort::Fehler;
 }
 
-} // namespace
-
-int LinuxNetzwerk::flagsVonNetworkManager(uint zustand, const QString& verbindungstyp) {
+// The flags for NetworkManager's overall state and the type of its primary
+// connection; -1 when the state is unknown and the routing table must decide.
+int flagsVonNetworkManager(uint zustand, const QString& verbindungstyp) {
     // NM_STATE_UNKNOWN, and from NM_STATE_CONNECTED_LOCAL on a connection exists.
     constexpr uint unbekannt = 0, verbundenLokal = 50;
     if (zustand == unbekannt) return -1;
@@ -50,6 +50,8 @@ int LinuxNetzwerk::flagsVonNetworkManager(uint zustand, const QString& verbindun
         if (verbindungstyp == QLatin1String(modem)) return VerbindungModem;
     return VerbindungLan;
 }
+
+} // namespace
 
 QString LinuxNetzwerk::standardSchnittstelle(const QByteArray& route, const QByteArray& route6) {
     // IPv4: Iface Destination Gateway Flags ...; a default route has destination 0 and is up.
@@ -80,8 +82,7 @@ bool LinuxNetzwerk::istModem(const QString& schnittstelle) {
 }
 
 bool LinuxNetzwerk::proxyEingestellt() {
-    for (const char* name :
-         {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
+    for (const char* name : proxyVariablen)
         if (!qEnvironmentVariable(name).trimmed().isEmpty()) return true;
     return false;
 }
@@ -102,14 +103,18 @@ std::optional<int> LinuxNetzwerk::networkManagerFragen() {
     return flags;
 }
 
+int LinuxNetzwerk::nachRoutingTabelle() {
+    const QString s = standardSchnittstelle(lies("/proc/net/route"), lies("/proc/net/ipv6_route"));
+    if (s.isEmpty()) return 0;
+    return istModem(s) ? VerbindungModem : VerbindungLan;
+}
+
 int LinuxNetzwerk::InternetGetConnectedState() {
     int flags = 0;
-    if (const auto nm = networkManagerFragen()) {
+    if (const auto nm = networkManagerFragen())
         flags = *nm;
-    } else {
-        const QString s = standardSchnittstelle(lies("/proc/net/route"), lies("/proc/net/ipv6_route"));
-        if (!s.isEmpty()) flags |= istModem(s) ? VerbindungModem : VerbindungLan;
-    }
+    else
+        flags = nachRoutingTabelle();
     if (proxyEingestellt()) flags |= VerbindungProxy;
     return flags;
 }

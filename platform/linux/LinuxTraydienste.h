@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <array>
 #include <optional>
 
 namespace wexa::plattform {
@@ -18,15 +19,17 @@ public:
 class LinuxNetzwerk final : public Netzwerk {
 public:
     int InternetGetConnectedState() override;
-    // The flags for NetworkManager's overall state and the type of its primary
-    // connection; -1 when the state is unknown and the routing table must decide.
-    static int flagsVonNetworkManager(uint zustand, const QString& verbindungstyp);
+    // The flags the machine's routing table gives: its default route's interface.
+    static int nachRoutingTabelle();
     // The interface of the default route in /proc/net/route or
     // /proc/net/ipv6_route text; empty when there is none.
     static QString standardSchnittstelle(const QByteArray& route, const QByteArray& route6);
     // Interfaces that dial out through a modem rather than a network card.
     static bool istModem(const QString& schnittstelle);
-    // A proxy is configured for the session (the variables Qt and most tools read).
+    // A proxy is configured for the session: one of these variables (the ones Qt
+    // and most tools read) is set.
+    static constexpr std::array<const char*, 6> proxyVariablen = {"http_proxy", "https_proxy", "all_proxy",
+                                                                  "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"};
     static bool proxyEingestellt();
     // How long a NetworkManager that did not answer in time is not asked again.
     static constexpr int nmPauseMs = 60000;

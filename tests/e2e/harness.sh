@@ -21,6 +21,7 @@
 #                                    with the keyboard focus; OPT go to xterm (a
 #                                    later -geometry wins); its window in
 #                                    SCHREIBFELD, its PID in SCHREIBFELD_PID
+#   tippverzoegerung RATE            xdotool's --delay for RATE keys a second
 #   pruefe / fehlschlag              assertions that name what went wrong
 #
 # Waits poll with generous timeouts (scaled by E2E_ZEITFAKTOR); nothing relies
@@ -259,6 +260,10 @@ schreibfeld_oeffnen() {
         sleep 0.2
     done
 }
+
+# xdotool waits half its delay after the press and half after the release,
+# and needs about 2 ms a key of its own.
+tippverzoegerung() { echo $((2000 / $1 - 4)); }
 
 # Test-level helpers on file contents.
 enthaelt_zeile() { e2e__text "$1" && grep -qxF -- "$2" <<<"$E2E_TEXT"; }

@@ -27,9 +27,7 @@ while ((${#TEXT} < 200)); do
     TEXT+="aab lle00 mississippi 1234 xyzz "
 done
 TEXT=${TEXT:0:200}
-# xdotool waits half its delay after the press and half after the release,
-# and needs about 1.5 ms a key of its own: 63 ms make 30 keys a second.
-xdotool type --delay 63 "$TEXT"
+xdotool type --delay "$(tippverzoegerung 30)" "$TEXT"
 # The terminal's line shows that every key has arrived; the watch reads
 # them within its next poll.
 xdotool key Return

@@ -13,23 +13,10 @@ using wexa::test::PrivaterBus;
 
 namespace {
 
-QByteArray lies(const char* pfad) {
-    QFile f(QString::fromLatin1(pfad));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// What the routing table of the machine running the test says.
-int nachRoutingTabelle() {
-    const QString s =
-        LinuxNetzwerk::standardSchnittstelle(lies("/proc/net/route"), lies("/proc/net/ipv6_route"));
-    return s.isEmpty() ? 0 : LinuxNetzwerk::istModem(s) ? VerbindungModem : VerbindungLan;
-}
-
 class NetzwerkDBus : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const char* name :
-             {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
+        for (const char* name : LinuxNetzwerk::proxyVariablen)
             qunsetenv(name);
         s_bus = new PrivaterBus(PrivaterBus::Art::System);
     }
@@ -56,7 +43,7 @@ TEST_F(NetzwerkDBus, ZustandUndVerbindungstyp) {
         const char* typ;
         int flags;
     };
-    const int tabelle = nachRoutingTabelle();
+    const int tabelle = LinuxNetzwerk::nachRoutingTabelle();
     // 70 online, 60 site, 50 local, 40 connecting, 20 disconnected, 0 unknown.
     for (const Fall& fall :
          {Fall{70, "802-11-wireless", VerbindungLan}, Fall{60, "802-3-ethernet", VerbindungLan},
@@ -84,16 +71,16 @@ TEST_F(NetzwerkDBus, EinHängenderNetworkManagerWirdEineWeileNichtMehrGefragt) {
     };
     LinuxNetzwerk netz;
     // The question times out; the routing table answers instead.
-    EXPECT_EQ(netz.InternetGetConnectedState(), nachRoutingTabelle());
+    EXPECT_EQ(netz.InternetGetConnectedState(), LinuxNetzwerk::nachRoutingTabelle());
     EXPECT_EQ(gefragt(), 1);
     // Asked again it would wait once more; it is not asked.
-    EXPECT_EQ(netz.InternetGetConnectedState(), nachRoutingTabelle());
+    EXPECT_EQ(netz.InternetGetConnectedState(), LinuxNetzwerk::nachRoutingTabelle());
     EXPECT_EQ(gefragt(), 1);
 }
 
 TEST_F(NetzwerkDBus, OhneNetworkManagerEntscheidetDieRoutingTabelle) {
     LinuxNetzwerk netz;
-    EXPECT_EQ(netz.InternetGetConnectedState(), nachRoutingTabelle());
+    EXPECT_EQ(netz.InternetGetConnectedState(), LinuxNetzwerk::nachRoutingTabelle());
 }
 
 } // namespace
