@@ -2,7 +2,7 @@
 #
 #   logind_starten ATTRAPPE [ablehnen]  the stand-in logind on the private system
 #                                       bus; its call record in LOGIND_PROTOKOLL
-#   warte_auf_traysymbol PID            the icon's window in SYMBOL
+#   warte_auf_traysymbol PID            waits until the icon sits in the tray; its window in SYMBOL
 #   symbolfarbe                         the icon's fill colour as "R,G,B"
 #   warte_auf_blau                      waits until the icon is blue: the
 #                                       load is through and the program idle
@@ -38,9 +38,13 @@ tray__symbol() {
     return 1
 }
 
+tray__angedockt() { tray__symbol "$1" && im_tray "$SYMBOL"; }
+
+# The wait's own successful search leaves SYMBOL set; searching once more
+# could miss the window while the tray is still taking it in.
 warte_auf_traysymbol() {
-    desktop__warte "$E2E_STANDARDZEIT" tray__symbol "$1" || fehlschlag "kein Traysymbol nach ${E2E_STANDARDZEIT}s"
-    tray__symbol "$1"
+    desktop__warte "$E2E_STANDARDZEIT" tray__angedockt "$1" ||
+        fehlschlag "kein Traysymbol im Tray nach ${E2E_STANDARDZEIT}s"
 }
 
 tray__eltern() { xwininfo -children -id "$1" 2>/dev/null | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p'; }
