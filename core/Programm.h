@@ -1,4 +1,5 @@
 #pragma once
+#include "Aktionen.h"
 #include "Ereignisprotokoll.h"
 #include "Konvertierung.h"
 #include "Zeitgeber.h"
@@ -103,6 +104,8 @@ public:
     Startzustand start;
     Einstellungen einstellungen;
     Menüzustand menü;
+    // What the menu, typed commands, settings load, remote and chatbot call by name.
+    Aktionen aktionen;
 
     QString windowsBenutzer;
     QString aktuellerBenutzer;
