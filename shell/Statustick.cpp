@@ -207,7 +207,8 @@ int Statustick::Timer1_Timer(int intervall) {
         // A value out of range ends this tick; the next one starts afresh.
     }
     m_p.letzterTick = jetzt;
-    if (intervall >= 1000) return intervall; // the saving mode keeps its fixed pace
+    // Slot 1 holds the pace of the mode in force now, also when this tick
+    // switched the resource-saving mode on or off.
     return kompensiertesIntervall(m_p.intervalle[Timer1Platz], uhr.GetTickCount() - anfang);
 }
 

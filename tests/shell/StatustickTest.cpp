@@ -16,7 +16,11 @@ namespace {
 class Tickform : public Hauptform {
 public:
     using Hauptform::Hauptform;
-    void ResSparenAkt(bool an) override { sparen << an; }
+    // Records the switch and sets Timer1's base interval as the tray does.
+    void ResSparenAkt(bool an) override {
+        sparen << an;
+        programm().intervalle[Timer1Platz] = an ? 2000 : 500;
+    }
     bool halelujaFarbe(int, int, int) override { return fensterDa; }
     void timerAnhalten() override { ereignisse << QStringLiteral("aus"); }
     void timerStarten() override { ereignisse << QStringLiteral("an"); }
@@ -156,11 +160,13 @@ TEST_F(Status, sparmodusNachFünfSekundenHoherLast) {
     }
     // In the saving mode the tick averages, and a load of 80 or less ends it.
     programm->hochlast = true;
+    programm->intervalle[Timer1Platz] = 2000;
     form.sparen.clear();
     lasten = {90, 80};
-    tick.Timer1_Timer(2000);
-    EXPECT_TRUE(form.sparen.isEmpty());
     EXPECT_EQ(tick.Timer1_Timer(2000), 2000);
+    EXPECT_TRUE(form.sparen.isEmpty());
+    // The tick that ends the mode hands back the normal pace.
+    EXPECT_EQ(tick.Timer1_Timer(2000), 500);
     EXPECT_EQ(form.sparen, QList<bool>{false});
     EXPECT_FLOAT_EQ(programm->cpuDurchschnitt, 85);
 }
