@@ -6,6 +6,7 @@
 #include "support/Testumgebung.h"
 
 #include <QHash>
+#include <utility>
 
 using namespace wexa;
 using namespace wexa::shell;
@@ -22,11 +23,17 @@ public:
         programm().intervalle[Timer1Platz] = an ? 2000 : 500;
     }
     bool halelujaFarbe(int, int, int) override { return fensterDa; }
+    // A reminder box the user leaves open for a while: the tick waits meanwhile.
+    void erinnerungenPrüfen() override {
+        if (boxOffenMs > 0) uhr->vorstellen(std::exchange(boxOffenMs, 0));
+    }
     void timerAnhalten() override { ereignisse << QStringLiteral("aus"); }
     void timerStarten() override { ereignisse << QStringLiteral("an"); }
     QList<bool> sparen;
     QStringList ereignisse;
     bool fensterDa = true;
+    plattform::sim::SimUhr* uhr = nullptr;
+    qint64 boxOffenMs = 0;
 };
 
 class Splash : public Ladeanzeige {
@@ -46,6 +53,7 @@ protected:
     Status()
         : form(*programm), tick(*programm, form, [this] { return last(); }), ablauf(*programm, form, splash) {
         tick.setStartablauf(&ablauf);
+        form.uhr = &sim.uhr;
         programm->beschäftigt = false;
         programm->intervalle[Timer1Platz] = 500;
         programm->intervalle[Timer2Platz] = 60000;
@@ -142,6 +150,23 @@ TEST_F(Status, standbyZähltNichtAlsLaufzeit) {
     sim.uhr.vorstellen(20'000); // a stall is run time
     tick.Timer1_Timer(500);
     EXPECT_EQ(text("ProgLaufzeit"), QStringLiteral("Programm Laufzeit: 0 Tage, 0:00:30"));
+}
+
+// The time a break reminder stays open is run time, however long it takes.
+TEST_F(Status, offeneErinnerungZähltAlsLaufzeit) {
+    const std::pair<qint64, const char*> fälle[] = {
+        {10, "0:00:21"}, {29, "0:00:40"}, {31, "0:00:42"}, {15 * 60, "0:15:11"}};
+    for (const auto& [offen, erwartet] : fälle) {
+        SCOPED_TRACE(offen);
+        starteUm(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 0)));
+        laufen(10);
+        sim.uhr.vorstellen(500);
+        form.boxOffenMs = offen * 1000;
+        tick.Timer1_Timer(500);
+        sim.uhr.vorstellen(500);
+        tick.Timer1_Timer(500);
+        EXPECT_EQ(text("ProgLaufzeit").toStdString(), std::string("Programm Laufzeit: 0 Tage, ") + erwartet);
+    }
 }
 
 TEST_F(Status, sparmodusNachFünfSekundenHoherLast) {
