@@ -231,7 +231,8 @@ TEST_F(Status, zehnMinutenSpeichernUndStündlichSynchronisieren) {
     EXPECT_EQ(splash.gezeigt, 0);
     tick.Timer2_Timer();
     EXPECT_EQ(tick.minutenZähler(), 0);
-    EXPECT_EQ(splash.gezeigt, 1);
+    // The splash gets its status line but never shows: nothing pops up every hour.
+    EXPECT_EQ(splash.gezeigt, 0);
     EXPECT_TRUE(splash.texte.contains(QStringLiteral("Synchronize")));
     EXPECT_EQ(form.ereignisse, (QStringList{QStringLiteral("aus"), QStringLiteral("an")}));
     EXPECT_TRUE(QFile::exists(datei(QStringLiteral("Wexa.ini"))));
