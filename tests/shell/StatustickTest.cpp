@@ -3,6 +3,7 @@
 #include "core/Hauptform.h"
 #include "core/Programm.h"
 #include "core/Start.h"
+#include "shell/Menuefeld.h"
 #include "support/Testumgebung.h"
 
 #include <QHash>
@@ -290,4 +291,13 @@ TEST_F(Status, summenBeimBeendenUndNeustartDerLaufzeit) {
     tick.Timer1_Timer(500);
     EXPECT_EQ(text("ProgLaufzeit"), QStringLiteral("Programm Laufzeit: 0 Tage, 0:00:00"));
     EXPECT_EQ(programm->start.startzeitText, QStringLiteral("1:00:00"));
+}
+
+// The half-second tick keeps to the second it was started on; a coarse timer
+// may wander by a few per cent of its interval.
+class Hauptzeitgeber : public Testumgebung {};
+
+TEST_F(Hauptzeitgeber, statustickLäuftPräzise) {
+    shell::Menüfeld menüfeld(*programm);
+    EXPECT_EQ(menüfeld.Timer1.timerType(), Qt::PreciseTimer);
 }
