@@ -186,11 +186,12 @@ TEST_F(TrayTest, LaufwerkeAuswerfen) {
     EXPECT_EQ(form.meldungen, QStringList{"CD/DVD-Laufwerke/ausgeworfen/2000"});
     EXPECT_EQ(form.farben, (QStringList{"Grün", "Blau"}));
 
-    // A failing drive stops the run with its name.
+    // A failing drive stops the run with its name and the reason.
     dienste.laufwerke.ausgeworfen.clear();
     dienste.laufwerke.fehlerhaft = {"/dev/sr0"};
     form.farben.clear();
-    sim.dialoge.erwarte(msgBox("Fatal Error", "Laufwerks-Fehler!!! (/dev/sr0)", vbOKOnly, vbOK));
+    sim.dialoge.erwarte(
+        msgBox("Fatal Error", "Laufwerks-Fehler!!! (/dev/sr0)\rEingabe-/Ausgabefehler", vbOKOnly, vbOK));
     baum().punkt("openCD")->trigger();
     EXPECT_TRUE(dienste.laufwerke.ausgeworfen.isEmpty());
     EXPECT_EQ(form.farben, (QStringList{"Grün", "Blau"}));
