@@ -530,3 +530,26 @@ TEST_F(SchnellrechnerTest, zeichenZuCode) {
     frage(titel, prompt, QString());
     rechner.Zeichen_ASCII();
 }
+
+// Decimal separators as users type them: the locale's own, a point from
+// habit, and a comma where the point is the separator.
+TEST_F(SchnellrechnerTest, dezimaltrennerNachGebietsschema) {
+    const char* titel = "Zeitumrechner Sek2Min";
+    const char* prompt = "Bitte die Sekunden eingeben, auch mit Kommastellen.";
+    frage(titel, prompt, QStringLiteral("1.5"));
+    ergebnis(QStringLiteral("Also, 1.5s sind genau 0 Minute(n) und 1,5 Sekunde(n).\rOder: 0:1,5   (min:sek)"),
+             vbYes);
+    frage(titel, prompt, QStringLiteral("1\n5"));
+    fehler("Bitte eine Zahl eingeben, z.B. 985 oder 10,5.");
+    frage(titel, prompt, QString());
+    rechner.Sek2Min();
+
+    programm->gebietsschema = QLocale(QLocale::English, QLocale::UnitedStates);
+    frage(titel, prompt, QStringLiteral("1.5"));
+    ergebnis(QStringLiteral("Also, 1.5s sind genau 0 Minute(n) und 1.5 Sekunde(n).\rOder: 0:1.5   (min:sek)"),
+             vbYes);
+    frage(titel, prompt, QStringLiteral("1,5"));
+    fehler("Bitte eine Zahl eingeben, z.B. 985 oder 10,5.");
+    frage(titel, prompt, QString());
+    rechner.Sek2Min();
+}
