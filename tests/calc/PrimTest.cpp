@@ -99,6 +99,12 @@ TEST(Primtest, großePrimzahlInScheiben) {
     t.schritt(std::chrono::milliseconds(5));
     EXPECT_GT(t.fortschritt(), nach1);
     EXPECT_EQ(t.anzahl(), 0u);
+    // To the end (a few seconds): no divisor up to its square root.
+    while (!t.schritt(std::chrono::seconds(60))) {
+    }
+    EXPECT_EQ(t.anzahl(), 0u);
+    EXPECT_EQ(t.teiler(), 0u);
+    EXPECT_EQ(t.fortschritt(), 100.0);
 }
 
 class PrimFensterTest : public Rechenumgebung {
