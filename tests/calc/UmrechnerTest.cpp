@@ -179,6 +179,15 @@ TEST_F(UmrechnerFensterTest, beideRichtungenUndGespeicherteAuswahl) {
     f->Art()->setCurrentIndex(8); // Zeit
     EXPECT_EQ(f->Einheit1()->currentText(), "Millisekunden");
     EXPECT_EQ(programm->einstellungen.umrechner, "8,0,0");
+
+    // No category at all: both lists empty, the one error box, nothing stored.
+    erwarteBox(QStringLiteral("Wexa"), QStringLiteral("Fehler beim Itemcheck."), plattform::vbOKOnly);
+    f->Art()->setCurrentIndex(-1);
+    EXPECT_EQ(f->Einheit1()->count(), 0);
+    EXPECT_EQ(f->Einheit2()->count(), 0);
+    test::tippen(f->Text1(), QStringLiteral("5"));
+    EXPECT_EQ(f->Text2()->text(), "150");
+    EXPECT_EQ(programm->einstellungen.umrechner, "8,0,0");
 }
 
 TEST_F(UmrechnerFensterTest, schließenVerbirgtNurUndHaktAus) {
