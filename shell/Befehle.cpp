@@ -49,11 +49,27 @@ Befehlstabelle befehlstabelle() {
     return t;
 }
 
-int befehlSuchen(const Befehlstabelle& tabelle, const QString& puffer) {
+namespace {
+// Typed inside a longer word ("herunterfahren") it would ask to power the
+// machine off while the user writes a text.
+bool mussAlleinStehen(const QString& wort) {
+    return wort == QLatin1String("runterfahren");
+}
+} // namespace
+
+int befehlSuchen(const Befehlstabelle& tabelle, const QString& puffer, bool vorneGekürzt) {
     const QString text = puffer.toUpper();
     for (int i = 0; i < static_cast<int>(tabelle.size()); ++i) {
         const QString& wort = tabelle[i][0];
-        if (!wort.isEmpty() && text.contains(wort.toUpper())) return i;
+        if (wort.isEmpty()) continue;
+        const QString gesucht = wort.toUpper();
+        if (!mussAlleinStehen(wort)) {
+            if (text.contains(gesucht)) return i;
+            continue;
+        }
+        for (qsizetype stelle = text.indexOf(gesucht); stelle >= 0;
+             stelle = text.indexOf(gesucht, stelle + 1))
+            if (stelle == 0 ? !vorneGekürzt : !text[stelle - 1].isLetter()) return i;
     }
     return -1;
 }

@@ -18,8 +18,11 @@ using Befehlstabelle = std::array<std::array<QString, 2>, 31>;
 
 Befehlstabelle befehlstabelle();
 
-// The first row whose word occurs in the buffer, letter case aside; -1 when none does.
-int befehlSuchen(const Befehlstabelle& tabelle, const QString& puffer);
+// The first row whose word occurs in the buffer, letter case aside; -1 when
+// none does. "runterfahren" counts only as a word of its own: at the start
+// of the buffer (unless its front was cut off, `vorneGekürzt`) or after a
+// character that is not a letter (a blank is "[SPACE]").
+int befehlSuchen(const Befehlstabelle& tabelle, const QString& puffer, bool vorneGekürzt = false);
 
 // One line per command ("CALC ---> Taschenrechner öffnen"), joined by carriage returns.
 QString befehlsübersicht(const Befehlstabelle& tabelle);

@@ -197,6 +197,29 @@ TEST_F(TastaturTest, JederBefehlTutSeins) {
     }
 }
 
+// The shut-down question comes only for the word on its own, never for
+// "herunterfahren" typed in a text, nor once the buffer's front was cut
+// right before it.
+TEST_F(TastaturTest, RunterfahrenNurAlsEigenesWort) {
+    programm->menü.IntelliWexa = true;
+    const struct {
+        const char* getippt;
+        bool frage;
+    } fälle[] = {
+        {"RUNTERFAHREN", true},    {"TEXT RUNTERFAHREN", true},   {"2RUNTERFAHREN", true},
+        {"HERUNTERFAHREN", false}, {"HERUNTERFAHREN UND", false}, {"HERUNTERFAHRENXXXXXXXXXXXXXXXXXX", false},
+    };
+    for (const auto& f : fälle) {
+        programm->letzteTasten.clear();
+        form.aufrufe.clear();
+        tippeWort(QString::fromUtf8(f.getippt));
+        EXPECT_EQ(form.aufrufe, f.frage ? QStringList{QStringLiteral("Ausschalt")} : QStringList{})
+            << f.getippt << " / " << programm->letzteTasten.toStdString();
+    }
+    // Other words still count anywhere in the buffer.
+    EXPECT_EQ(shell::befehlSuchen(teil->wache.befehle(), QStringLiteral("XCALC"), true), 0);
+}
+
 TEST_F(TastaturTest, QmtNachLeerzeichenWirdZumFirmennamen) {
     programm->menü.IntelliWexa = true;
     tippeWort(QStringLiteral("QMT"));
