@@ -1,5 +1,7 @@
 #pragma once
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <array>
 
 namespace wexa {
@@ -48,16 +50,18 @@ class Befehlsausführer {
 public:
     Befehlsausführer(Hauptform& form, plattform::Tastensender& sender);
 
-    // `wort` upper-cased, as the table's word ("CALC", "[SPACE]QMT").
+    // `wort` upper-cased, as the table's word ("CALC", "[SPACE]QMT"). Every
+    // window the command opens is activated and gets the keyboard focus.
     void ausführen(const QString& wort);
     void suchen(const Suchseite& seite);
-    // Brings the program's own window whose title begins with "Wexa" to the front.
+    // Brings the window the last command opened and left open to the front.
     void wexaFensterVorholen();
 
 private:
     Hauptform& m_f;
     Programm& m_p;
     plattform::Tastensender& m_sender;
+    QPointer<QWidget> m_geöffnet;
 };
 
 } // namespace wexa::shell

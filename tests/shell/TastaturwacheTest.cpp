@@ -2,6 +2,8 @@
 
 #include "shell/Tastaturnamen.h"
 
+#include <QCoreApplication>
+
 using namespace wexa;
 using namespace wexa::test;
 using plattform::sim::ErwarteteBox;
@@ -382,15 +384,22 @@ TEST_F(TastaturTest, WährendEinFachWartetLäuftKeinZweiterPoll) {
     EXPECT_EQ(verschachtelt, std::nullopt);
 }
 
-TEST_F(TastaturTest, NachDemCountdownKommtDasWexaFensterNachVorn) {
+// The window a command opens comes to the front, whatever its title (the
+// countdown's is its remaining time), and the window the user typed in does not.
+TEST_F(TastaturTest, DasFensterDesBefehlsKommtNachVorn) {
     programm->menü.IntelliWexa = true;
     QWidget anderes;
     anderes.setWindowTitle(QStringLiteral("Editor"));
     anderes.show();
     QWidget countdown;
-    countdown.setWindowTitle(QStringLiteral("Wexa - Countdown"));
+    countdown.setWindowTitle(QStringLiteral("7h, 0min, 0sek"));
     form.beiAufruf = [&] { countdown.show(); };
     tippeWort(QStringLiteral("COUNT"));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
     EXPECT_EQ(form.aufrufe, QStringList{QStringLiteral("Countdown")});
-    EXPECT_EQ(sim.fenster.vorgeholt, QList<plattform::Fensterkennung>{countdown.winId()});
+    ASSERT_FALSE(sim.fenster.vorgeholt.isEmpty());
+    for (plattform::Fensterkennung f : sim.fenster.vorgeholt)
+        EXPECT_EQ(f, countdown.winId());
+    EXPECT_TRUE(countdown.isActiveWindow());
 }
