@@ -20,6 +20,9 @@ public:
     virtual void Clear() = 0;
     // True while the clipboard still holds what this program put there last.
     virtual bool HältEigenes() = 0;
+    // Counts every change of the clipboard, by any program or by this one:
+    // a copy is the change that follows its keystroke.
+    virtual int Änderungen() = 0;
     // How often another program has fetched this program's content since it
     // was last set (a paste reads it only after the keystroke has arrived).
     virtual int Abholungen() = 0;

@@ -113,10 +113,12 @@ public:
     void SetBild(const QImage& bild) override;
     void Clear() override;
     bool HältEigenes() override;
+    int Änderungen() override { return m_änderungen; }
     int Abholungen() override;
 
 private:
     std::unique_ptr<QAbstractNativeEventFilter> m_filter;
+    int m_änderungen = 0;
 };
 
 class LinuxTastatur {

@@ -65,6 +65,12 @@ QtKopierablage::QtKopierablage() {
     if (qGuiApp) {
         m_filter = std::make_unique<Abholzähler>();
         qGuiApp->installNativeEventFilter(m_filter.get());
+        // Qt reports a new owner of the selection (through XFixes) as well as
+        // this program's own changes.
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, qGuiApp,
+                         [this](QClipboard::Mode modus) {
+                             if (modus == QClipboard::Clipboard) ++m_änderungen;
+                         });
     }
 }
 

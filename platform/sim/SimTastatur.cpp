@@ -58,12 +58,30 @@ bool SimTastensender::SendKeys(const QString& folge, bool warten, QString* fehle
     return true;
 }
 
+void SimKopierablage::geändert() {
+    ++änderungen;
+    if (!verwalter) return;
+    if (text || !bild.isNull()) {
+        // The manager fetches what is new.
+        if (eigenes) ++abholungen;
+        m_verwalterText = text;
+        m_verwalterBild = bild;
+    } else if (m_verwalterText || !m_verwalterBild.isNull()) {
+        // Emptied: it offers its last content again, as its own.
+        text = m_verwalterText;
+        bild = m_verwalterBild;
+        protokoll << QStringLiteral("verwalter:") + text.value_or(QStringLiteral("bild"));
+        ++änderungen;
+    }
+}
+
 void SimKopierablage::SetText(const QString& t) {
     text = t;
     bild = {};
     eigenes = true;
     abholungen = 0;
     protokoll << QStringLiteral("set:") + t;
+    geändert();
 }
 
 void SimKopierablage::SetBild(const QImage& b) {
@@ -72,6 +90,7 @@ void SimKopierablage::SetBild(const QImage& b) {
     eigenes = true;
     abholungen = 0;
     protokoll << QStringLiteral("bild");
+    geändert();
 }
 
 void SimKopierablage::Clear() {
@@ -80,6 +99,7 @@ void SimKopierablage::Clear() {
     eigenes = false;
     abholungen = 0;
     protokoll << QStringLiteral("clear");
+    geändert();
 }
 
 void SimKopierablage::fremdSetzen(const QString& t) {
@@ -87,6 +107,7 @@ void SimKopierablage::fremdSetzen(const QString& t) {
     bild = {};
     eigenes = false;
     protokoll << QStringLiteral("fremd:") + t;
+    geändert();
 }
 
 void SimKopierablage::fremdSetzen(const QImage& b) {
@@ -94,6 +115,7 @@ void SimKopierablage::fremdSetzen(const QImage& b) {
     bild = b;
     eigenes = false;
     protokoll << QStringLiteral("fremd:bild");
+    geändert();
 }
 
 QString SimKopierablage::abholen() {

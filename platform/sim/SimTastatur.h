@@ -74,6 +74,7 @@ public:
     void SetBild(const QImage& b) override;
     void Clear() override;
     bool HältEigenes() override { return eigenes; }
+    int Änderungen() override { return änderungen; }
     int Abholungen() override { return abholungen; }
 
     void fremdSetzen(const QString& t);
@@ -85,7 +86,17 @@ public:
     QImage bild;
     bool eigenes = false;
     int abholungen = 0;
+    int änderungen = 0;
     QStringList protokoll; // "set:…", "bild", "clear", "fremd:…"
+
+    // A clipboard manager as desktops run one: it fetches every new content
+    // at once and refills an emptied clipboard with the last one it fetched.
+    bool verwalter = false;
+
+private:
+    void geändert();
+    std::optional<QString> m_verwalterText;
+    QImage m_verwalterBild;
 };
 
 struct SimTastatur {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QTimer>
 
 using namespace wexa;
 using namespace wexa::test;
@@ -21,24 +22,54 @@ protected:
     FächerTest() {
         // The foreground program: Ctrl+C copies its selection, Ctrl+V fetches the clipboard.
         tastatur.sender.empfänger = [this](const QString& folge) {
-            if (folge == QLatin1String("^c") && auswahl) tastatur.ablage.fremdSetzen(*auswahl);
-            if (folge == QLatin1String("^c") && !auswahlBild.isNull())
-                tastatur.ablage.fremdSetzen(auswahlBild);
-            if (folge == QLatin1String("^v") && holtAb) {
-                eingefügt << (tastatur.ablage.HatBild() ? QStringLiteral("<Bild>")
-                                                        : tastatur.ablage.abholen());
-                if (tastatur.ablage.HatBild()) ++tastatur.ablage.abholungen;
-                if (danachKopiert) tastatur.ablage.fremdSetzen(*danachKopiert);
-            }
+            später([this, folge] {
+                if (folge == QLatin1String("^c") && auswahl) tastatur.ablage.fremdSetzen(*auswahl);
+                if (folge == QLatin1String("^c") && !auswahlBild.isNull())
+                    tastatur.ablage.fremdSetzen(auswahlBild);
+                if (folge == QLatin1String("^v") && holtAb) {
+                    eingefügt << (tastatur.ablage.HatBild() ? QStringLiteral("<Bild>")
+                                                            : tastatur.ablage.abholen());
+                    if (tastatur.ablage.HatBild()) ++tastatur.ablage.abholungen;
+                    if (danachKopiert) tastatur.ablage.fremdSetzen(*danachKopiert);
+                }
+            });
         };
     }
     shell::Fächer& fächer() { return teil->fächer; }
+
+    // The program answers the keystroke at once, or `antwortNachMs` later on
+    // the simulated clock (seen while events run).
+    void später(const std::function<void()>& tun) {
+        if (antwortNachMs <= 0) {
+            tun();
+            return;
+        }
+        const qint64 fällig = sim.uhr.GetTickCount() + antwortNachMs;
+        auto* t = new QTimer(&wecker);
+        t->setInterval(0);
+        QObject::connect(t, &QTimer::timeout, &wecker, [this, t, fällig, tun] {
+            if (sim.uhr.GetTickCount() < fällig) return;
+            t->stop();
+            t->deleteLater();
+            tun();
+        });
+        t->start();
+    }
+    // Lets time pass with events running, so late answers arrive.
+    void nachlaufen() {
+        for (int i = 0; i < 20; ++i) {
+            sim.uhr.vorstellen(50);
+            QCoreApplication::processEvents();
+        }
+    }
 
     std::optional<QString> auswahl;
     QImage auswahlBild;
     bool holtAb = true;
     std::optional<QString> danachKopiert;
     QStringList eingefügt;
+    int antwortNachMs = 0;
+    QObject wecker;
 };
 
 TEST_F(FächerTest, KopierenNimmtDieAuswahlUndLegtDieAblageZurück) {
@@ -91,8 +122,7 @@ TEST_F(FächerTest, BilderWerdenKopiertUndEingefügt) {
     fächer().FachEinfügen(7);
     EXPECT_EQ(eingefügt, QStringList{QStringLiteral("<Bild>")});
     EXPECT_EQ(tastatur.ablage.protokoll,
-              (QStringList{QStringLiteral("clear"), QStringLiteral("bild"), QStringLiteral("clear"),
-                           QStringLiteral("set:Text davor")}));
+              (QStringList{QStringLiteral("bild"), QStringLiteral("set:Text davor")}));
 }
 
 TEST_F(FächerTest, EinfügenTipptDenInhaltUndLässtDieAblageWieSieWar) {
@@ -127,6 +157,28 @@ TEST_F(FächerTest, EinfügenWartetBisDerEmpfängerAbgeholtHat) {
     const qint64 dann = sim.uhr.GetTickCount();
     fächer().FachEinfügen(1);
     EXPECT_LT(sim.uhr.GetTickCount() - dann, 200);
+}
+
+// With a clipboard manager (it fetches every change and refills an emptied
+// clipboard) and programs that answer the keystroke a little later: the copy
+// takes the selection, not the refill; the paste inserts the compartment,
+// not the old content; the user's clipboard is back afterwards.
+TEST_F(FächerTest, MitZwischenablageVerwalterUndLangsamemProgramm) {
+    tastatur.ablage.verwalter = true;
+    antwortNachMs = 50;
+    tastatur.ablage.fremdSetzen(QStringLiteral("vorher"));
+    auswahl = QStringLiteral("Wort");
+    fächer().FachKopieren(4);
+    nachlaufen();
+    EXPECT_EQ(fächer().fach(4).inhalt, QStringLiteral("Wort"));
+    EXPECT_EQ(tastatur.ablage.Text(), QStringLiteral("vorher"));
+
+    auswahl.reset();
+    fächer().textSetzen(2, QStringLiteral("Hallo"));
+    fächer().FachEinfügen(2);
+    nachlaufen();
+    EXPECT_EQ(eingefügt, QStringList{QStringLiteral("Hallo")});
+    EXPECT_EQ(tastatur.ablage.Text(), QStringLiteral("vorher"));
 }
 
 TEST_F(FächerTest, LeeresFachFügtNichtsEin) {
