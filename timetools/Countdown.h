@@ -122,6 +122,10 @@ public:
     QTimer Timer1;
 
 private:
+    // Counts the countdown's open boxes while it lives; the last one to
+    // close carries out an end that came meanwhile.
+    class Frage;
+
     bool schonerAbfragen(bool& aktiv);
     bool schonerSetzen(bool aktiv);
     void sofortTicken();
@@ -150,6 +154,8 @@ private:
     bool m_schonerAkt = false;
     bool m_geladen = false;
     int m_fragen = 0;
+    // The target was reached while a box was open: the end waits for it.
+    bool m_endeOffen = false;
     std::optional<bool> m_gespeicherterSchoner;
 };
 

@@ -277,6 +277,67 @@ TEST_F(CountdownTest, endeMitHerunterfahrenOhneVerzögerung) {
     EXPECT_EQ(log().last(), "Countdown am 02.03.2026 von 11:59:58 bis 12:00:00 Uhr ist abgelaufen.");
 }
 
+// The target passes while one of the countdown's own boxes is open: the end
+// waits for the answer and then uses it.
+TEST_F(CountdownTest, endeWährendEinerEigenenBoxKommtDanach) {
+    const QString prompt = QStringLiteral(
+        "Bitte eine Verzögerungs-Zeit in Minuten eingeben, nach welcher der PC nach Ablauf des Countdowns "
+        "heruntergefahren werden soll.\rAuf 0 lassen, damit sofort nach Countdownende Heruntergefahren "
+        "wird.\r[min]");
+    const QString ende = QStringLiteral("Deine Zeit ist abgelaufen!!!\rUm genau 12:00:05.");
+    // The ticks run on while the first box is open; it is answered at 12:00:05.
+    bool gelaufen = true; // set free once the countdown runs
+    sim.dialoge.währendBox = [this, &gelaufen] {
+        if (gelaufen) return;
+        gelaufen = true;
+        laufen(10);
+        um(12, 0, 5);
+    };
+    struct Fall {
+        const char* box; // "verzögerung", "ziel abbrechen", "neues ziel"
+        bool geschlossen;
+        QList<float> runterfahren;
+    };
+    const Fall fälle[] = {
+        {"verzögerung", true, {180.0f}},
+        {"ziel abbrechen", true, {}},
+        {"neues ziel", false, {}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.box);
+        um(11, 59, 58);
+        antworten("12");
+        ASSERT_TRUE(cd.starten());
+        ansicht.geschlossen = 0;
+        runterfahren.clear();
+        const QString box = QString::fromUtf8(f.box);
+        gelaufen = false;
+        if (box == "verzögerung") {
+            erwarteFrage("Wexa - RunterfahrVerzögerung", prompt, "3");
+            cd.RunterfahrenAkt_Click(true);
+        } else {
+            if (box == "ziel abbrechen") {
+                antworten("");
+                erwarteBox("Countdown beendet", ende, vbOKOnly | vbSystemModal);
+            } else {
+                antworten("13");
+            }
+            cd.CountdownÄndern_Click();
+        }
+        EXPECT_FALSE(cd.fragtGerade());
+        EXPECT_EQ(ansicht.geschlossen, f.geschlossen ? 1 : 0);
+        EXPECT_EQ(runterfahren, f.runterfahren);
+        EXPECT_EQ(cd.Timer1.isActive(), !f.geschlossen);
+        if (f.geschlossen)
+            EXPECT_EQ(log().last(), "Countdown am 02.03.2026 von 11:59:58 bis 12:00:05 Uhr ist abgelaufen.");
+        else
+            EXPECT_EQ(cd.ziel(), 13 * 3600);
+        EXPECT_EQ(sim.dialoge.offen(), 0);
+        cd.RunterfahrenAkt_Click(false);
+    }
+    sim.dialoge.währendBox = nullptr;
+}
+
 TEST_F(CountdownTest, bildschirmschonerWirdZurückgesetzt) {
     antworten("16");
     ASSERT_TRUE(cd.starten());
