@@ -135,6 +135,14 @@ QString fensterTitel(qint64 rest, bool binär, bool normalerZustand) {
     return r.stunden == 0 ? ms : QString::number(r.stunden) + QStringLiteral("h, ") + ms;
 }
 
+QString schriftfamilie(const QString& gewünscht, const QStringList& vorhanden) {
+    QStringList kette{gewünscht};
+    if (gewünscht == QLatin1String("Comic Sans MS")) kette << QStringLiteral("Comic Neue");
+    for (const QString& familie : kette)
+        if (vorhanden.contains(familie, Qt::CaseInsensitive)) return familie;
+    return QStringLiteral("Sans Serif");
+}
+
 std::optional<QPoint> gespeichertePosition(const QString& text, QSize bildschirm, QSize fenster) {
     const QStringList teile = text.split(QLatin1Char(','));
     if (teile.size() != 2) return std::nullopt;

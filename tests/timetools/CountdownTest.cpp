@@ -99,6 +99,23 @@ TEST(Countdownanzeige, festeZieltexte) {
         EXPECT_EQ(festerZieltext(ziel), QString::fromUtf8(text)) << ziel;
 }
 
+TEST(Countdownanzeige, schriftMitErsatzkette) {
+    const struct {
+        const char* gewünscht;
+        QStringList vorhanden;
+        const char* familie;
+    } fälle[] = {
+        {"Comic Sans MS", {"DejaVu Sans", "Comic Sans MS", "Comic Neue"}, "Comic Sans MS"},
+        {"Comic Sans MS", {"DejaVu Sans", "Comic Neue", "Z003"}, "Comic Neue"},
+        {"Comic Sans MS", {"DejaVu Sans", "Z003"}, "Sans Serif"},
+        {"Arial", {"Arial", "Comic Neue"}, "Arial"},
+        {"Arial", {"DejaVu Sans", "Comic Neue"}, "Sans Serif"},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(schriftfamilie(QString::fromUtf8(f.gewünscht), f.vorhanden), QString::fromUtf8(f.familie))
+            << f.gewünscht << " " << f.vorhanden.join(',').toStdString();
+}
+
 TEST(Countdownplatz, gespeichertePositionPasstAufDenBildschirm) {
     const QSize bildschirm(1280 * 15, 800 * 15), fenster(440 * 15, 260 * 15);
     EXPECT_EQ(gespeichertePosition("1500,3000", bildschirm, fenster), QPoint(1500, 3000));
