@@ -5,6 +5,55 @@
 
 namespace wexa::shell {
 
+namespace {
+
+// Terminals take Ctrl+C as an interrupt for the running job and Ctrl+V as a
+// literal character; these copy and paste with Shift added. Matched on either
+// name of the window's class. (xterm and rxvt have no such keys by default.)
+bool istTerminal(const QStringList& klasse) {
+    static const char* const terminals[] = {"gnome-terminal",
+                                            "gnome-terminal-server",
+                                            "konsole",
+                                            "xfce4-terminal",
+                                            "mate-terminal",
+                                            "lxterminal",
+                                            "qterminal",
+                                            "terminator",
+                                            "tilix",
+                                            "alacritty",
+                                            "kitty",
+                                            "sakura",
+                                            "terminology",
+                                            "guake",
+                                            "tilda",
+                                            "wezterm",
+                                            "org.wezfurlong.wezterm",
+                                            "foot",
+                                            "footclient",
+                                            "kgx",
+                                            "org.gnome.console",
+                                            "ptyxis",
+                                            "org.gnome.ptyxis",
+                                            "deepin-terminal",
+                                            "io.elementary.terminal",
+                                            "cool-retro-term",
+                                            "st",
+                                            "st-256color",
+                                            "x-terminal-emulator"};
+    for (const QString& name : klasse)
+        for (const char* t : terminals)
+            if (name.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+} // namespace
+
+QString Fächer::tasten(char taste) {
+    auto& fenster = m_p.plattform.fenster;
+    const bool terminal = istTerminal(fenster.Fensterklasse(fenster.GetForegroundWindow()));
+    return QStringLiteral("^") + (terminal ? QStringLiteral("+") : QString()) + QLatin1Char(taste);
+}
+
 Fächer::Fächer(Hauptform& form, plattform::Tastaturdienste dienste)
     : m_f(form), m_p(form.programm()), m_d(dienste) {}
 
@@ -68,7 +117,7 @@ void Fächer::FachKopieren(int n) {
     // it at once, and the refill would pass for the selection. The copy is
     // the change that follows the keystroke.
     const int vorher = a.Änderungen();
-    m_d.sender.SendKeys(QStringLiteral("^c"), true);
+    m_d.sender.SendKeys(tasten('c'), true);
     m_p.Warten(5);
     // The program with the selection answers on its own time.
     const bool neu = wartenBis([&a, vorher] { return a.Änderungen() != vorher; }, ankunftMs);
@@ -126,7 +175,7 @@ void Fächer::FachEinfügen(int n) {
         // A clipboard manager fetches every new content too; only a fetch
         // after the keystroke is the paste.
         const int vorher = a.Abholungen();
-        m_d.sender.SendKeys(QStringLiteral("^v"), true);
+        m_d.sender.SendKeys(tasten('v'), true);
         // The receiver fetches the content only once it handles the keystroke;
         // putting the old content back before that would paste the old one.
         if (wartenBis([&a, vorher] { return a.Abholungen() > vorher || !a.HältEigenes(); }, ankunftMs))

@@ -50,6 +50,8 @@ private:
         std::optional<QString> text;
         QImage bild;
     };
+    // Ctrl + the key, with Shift where the foreground window is a terminal.
+    QString tasten(char taste);
     Gesichert sichern();
     void zurücklegen(const Gesichert& g);
     // Waits (with events running) until `fertig` holds or the time is up.

@@ -181,6 +181,35 @@ TEST_F(FächerTest, MitZwischenablageVerwalterUndLangsamemProgramm) {
     EXPECT_EQ(tastatur.ablage.Text(), QStringLiteral("vorher"));
 }
 
+// In a terminal Ctrl+C would interrupt the running job and Ctrl+V type a
+// control character: there the keys carry Shift.
+TEST_F(FächerTest, InTerminalsMitUmschalt) {
+    const struct {
+        QStringList klasse;
+        const char* kopieren;
+        const char* einfügen;
+    } fälle[] = {
+        {{"kitty", "kitty"}, "^+c", "^+v"},
+        {{"gnome-terminal-server", "Gnome-terminal"}, "^+c", "^+v"},
+        {{"konsole", "konsole"}, "^+c", "^+v"},
+        {{"xfce4-terminal", "Xfce4-terminal"}, "^+c", "^+v"},
+        {{"testeditor", "Testeditor"}, "^c", "^v"},
+        {{"xterm", "XTerm"}, "^c", "^v"},
+        {{}, "^c", "^v"},
+    };
+    sim.fenster.vordergrund = 42;
+    fächer().textSetzen(1, QStringLiteral("x"));
+    for (const auto& f : fälle) {
+        sim.fenster.klassen[42] = f.klasse;
+        tastatur.sender.folgen.clear();
+        fächer().FachKopieren(3);
+        fächer().FachEinfügen(1);
+        EXPECT_EQ(tastatur.sender.folgen,
+                  (QStringList{QString::fromUtf8(f.kopieren), QString::fromUtf8(f.einfügen)}))
+            << f.klasse.join(',').toStdString();
+    }
+}
+
 TEST_F(FächerTest, LeeresFachFügtNichtsEin) {
     tastatur.ablage.fremdSetzen(QStringLiteral("vorher"));
     tastatur.ablage.protokoll.clear();
