@@ -88,20 +88,12 @@ template <typename F> bool Fächer::wartenBis(F fertig, int ms) {
 }
 
 Fächer::Gesichert Fächer::sichern() {
-    Gesichert g;
-    auto& a = m_d.ablage;
-    if (a.HatText())
-        g.text = a.Text();
-    else if (a.HatBild())
-        g.bild = a.Bild();
-    return g;
+    return m_d.ablage.Inhalt();
 }
 
 void Fächer::zurücklegen(const Gesichert& g) {
-    if (g.text)
-        m_d.ablage.SetText(*g.text);
-    else if (!g.bild.isNull())
-        m_d.ablage.SetBild(g.bild);
+    if (g)
+        m_d.ablage.SetInhalt(*g);
     else
         m_d.ablage.Clear();
 }

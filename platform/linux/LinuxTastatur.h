@@ -112,6 +112,8 @@ public:
     void SetText(const QString& text) override;
     void SetBild(const QImage& bild) override;
     void Clear() override;
+    std::unique_ptr<QMimeData> Inhalt() override;
+    void SetInhalt(const QMimeData& inhalt) override;
     bool HältEigenes() override;
     int Änderungen() override { return m_änderungen; }
     int Abholungen() override;

@@ -116,6 +116,37 @@ void QtKopierablage::Clear() {
     if (QClipboard* a = ablage()) a->clear(QClipboard::Clipboard);
 }
 
+namespace {
+// Every format as its bytes; a picture once as an image, from which Qt
+// offers all picture formats again (fetching each of them from the owner
+// could take long for a big one).
+std::unique_ptr<QMimeData> kopie(const QMimeData& quelle) {
+    auto k = std::make_unique<QMimeData>();
+    const bool bild = quelle.hasImage();
+    for (const QString& format : quelle.formats()) {
+        if (bild &&
+            (format.startsWith(QLatin1String("image/")) || format == QLatin1String("application/x-qt-image")))
+            continue;
+        k->setData(format, quelle.data(format));
+    }
+    if (bild) k->setImageData(quelle.imageData());
+    return k;
+}
+} // namespace
+
+std::unique_ptr<QMimeData> QtKopierablage::Inhalt() {
+    const QMimeData* m = inhalt();
+    if (!m || m->formats().isEmpty()) return nullptr;
+    return kopie(*m);
+}
+
+void QtKopierablage::SetInhalt(const QMimeData& neu) {
+    if (QClipboard* a = ablage()) {
+        if (m_filter) static_cast<Abholzähler*>(m_filter.get())->abholungen = 0;
+        a->setMimeData(kopie(neu).release(), QClipboard::Clipboard);
+    }
+}
+
 bool QtKopierablage::HältEigenes() {
     QClipboard* a = ablage();
     return a && a->ownsClipboard();

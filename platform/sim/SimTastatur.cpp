@@ -78,6 +78,7 @@ void SimKopierablage::geändert() {
 void SimKopierablage::SetText(const QString& t) {
     text = t;
     bild = {};
+    formate.clear();
     eigenes = true;
     abholungen = 0;
     protokoll << QStringLiteral("set:") + t;
@@ -87,6 +88,7 @@ void SimKopierablage::SetText(const QString& t) {
 void SimKopierablage::SetBild(const QImage& b) {
     text.reset();
     bild = b;
+    formate.clear();
     eigenes = true;
     abholungen = 0;
     protokoll << QStringLiteral("bild");
@@ -96,6 +98,7 @@ void SimKopierablage::SetBild(const QImage& b) {
 void SimKopierablage::Clear() {
     text.reset();
     bild = {};
+    formate.clear();
     eigenes = false;
     abholungen = 0;
     protokoll << QStringLiteral("clear");
@@ -105,6 +108,7 @@ void SimKopierablage::Clear() {
 void SimKopierablage::fremdSetzen(const QString& t) {
     text = t;
     bild = {};
+    formate.clear();
     eigenes = false;
     protokoll << QStringLiteral("fremd:") + t;
     geändert();
@@ -113,8 +117,45 @@ void SimKopierablage::fremdSetzen(const QString& t) {
 void SimKopierablage::fremdSetzen(const QImage& b) {
     text.reset();
     bild = b;
+    formate.clear();
     eigenes = false;
     protokoll << QStringLiteral("fremd:bild");
+    geändert();
+}
+
+void SimKopierablage::übernehmen(const QMimeData& m) {
+    text.reset();
+    if (m.hasText()) text = m.text();
+    bild = m.hasImage() ? qvariant_cast<QImage>(m.imageData()) : QImage();
+    formate.clear();
+    for (const QString& f : m.formats())
+        if (f != QLatin1String("text/plain") && !f.startsWith(QLatin1String("image/")) &&
+            f != QLatin1String("application/x-qt-image"))
+            formate.insert(f, m.data(f));
+}
+
+std::unique_ptr<QMimeData> SimKopierablage::Inhalt() {
+    if (!text && bild.isNull() && formate.isEmpty()) return nullptr;
+    auto m = std::make_unique<QMimeData>();
+    for (auto it = formate.cbegin(); it != formate.cend(); ++it)
+        m->setData(it.key(), it.value());
+    if (text) m->setText(*text);
+    if (!bild.isNull()) m->setImageData(bild);
+    return m;
+}
+
+void SimKopierablage::SetInhalt(const QMimeData& m) {
+    übernehmen(m);
+    eigenes = true;
+    abholungen = 0;
+    protokoll << QStringLiteral("inhalt:") + text.value_or(QStringLiteral("bild"));
+    geändert();
+}
+
+void SimKopierablage::fremdSetzen(const QMimeData& m) {
+    übernehmen(m);
+    eigenes = false;
+    protokoll << QStringLiteral("fremd:") + text.value_or(QStringLiteral("bild"));
     geändert();
 }
 

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QUrl>
+#include <memory>
 
 using namespace wexa;
 using namespace wexa::test;
@@ -122,7 +124,7 @@ TEST_F(FächerTest, BilderWerdenKopiertUndEingefügt) {
     fächer().FachEinfügen(7);
     EXPECT_EQ(eingefügt, QStringList{QStringLiteral("<Bild>")});
     EXPECT_EQ(tastatur.ablage.protokoll,
-              (QStringList{QStringLiteral("bild"), QStringLiteral("set:Text davor")}));
+              (QStringList{QStringLiteral("bild"), QStringLiteral("inhalt:Text davor")}));
 }
 
 TEST_F(FächerTest, EinfügenTipptDenInhaltUndLässtDieAblageWieSieWar) {
@@ -207,6 +209,53 @@ TEST_F(FächerTest, InTerminalsMitUmschalt) {
         EXPECT_EQ(tastatur.sender.folgen,
                   (QStringList{QString::fromUtf8(f.kopieren), QString::fromUtf8(f.einfügen)}))
             << f.klasse.join(',').toStdString();
+    }
+}
+
+// The user's clipboard comes back in every format it held, not as plain text.
+TEST_F(FächerTest, DieAblageKommtInJedemFormatZurück) {
+    const auto mit = [](const std::function<void(QMimeData&)>& füllen) {
+        auto m = std::make_shared<QMimeData>();
+        füllen(*m);
+        return m;
+    };
+    const std::shared_ptr<QMimeData> fälle[] = {
+        mit([](QMimeData& m) {
+            m.setText(QStringLiteral("fett"));
+            m.setHtml(QStringLiteral("<b>fett</b>"));
+        }),
+        mit([](QMimeData& m) {
+            m.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt")),
+                       QUrl::fromLocalFile(QStringLiteral("/tmp/b c.png"))});
+            m.setText(QStringLiteral("/tmp/a.txt\n/tmp/b c.png"));
+        }),
+        mit([](QMimeData& m) {
+            m.setImageData(bild(qRgb(9, 8, 7)));
+            m.setHtml(QStringLiteral("<img src=\"x.png\">"));
+        }),
+    };
+    const auto gleich = [](const QMimeData& soll, const QMimeData* ist) {
+        if (!ist) return ::testing::AssertionFailure() << "leer";
+        for (const QString& f : soll.formats())
+            if (f != QLatin1String("application/x-qt-image") && ist->data(f) != soll.data(f))
+                return ::testing::AssertionFailure() << f.toStdString();
+        if (soll.hasImage() != ist->hasImage() ||
+            (soll.hasImage() &&
+             qvariant_cast<QImage>(soll.imageData()) != qvariant_cast<QImage>(ist->imageData())))
+            return ::testing::AssertionFailure() << "Bild";
+        return ::testing::AssertionSuccess();
+    };
+    fächer().textSetzen(2, QStringLiteral("Hallo"));
+    for (const auto& vorher : fälle) {
+        SCOPED_TRACE(vorher->formats().join(',').toStdString());
+        tastatur.ablage.fremdSetzen(*vorher);
+        auswahl = QStringLiteral("Wort");
+        fächer().FachKopieren(4);
+        EXPECT_EQ(fächer().fach(4).inhalt, QStringLiteral("Wort"));
+        EXPECT_TRUE(gleich(*vorher, tastatur.ablage.Inhalt().get())) << "nach dem Kopieren";
+        auswahl.reset();
+        fächer().FachEinfügen(2);
+        EXPECT_TRUE(gleich(*vorher, tastatur.ablage.Inhalt().get())) << "nach dem Einfügen";
     }
 }
 
