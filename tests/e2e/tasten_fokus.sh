@@ -4,11 +4,14 @@
 # reach the box: the countdown's question, the search term, the shut-down
 # question. "herunterfahren" inside a text asks nothing; the word on its own
 # asks with the focus on "Nein", so a Space typed on answers No (logind is a
-# stand-in that only records calls).
+# stand-in that only records calls). The user types in an editor that
+# tells the window manager the time of each key press, as desktop programs
+# do, so the window manager keeps a new window of another program behind it.
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/tray_hilfen.sh"
 source "$(dirname "$0")/zeit_hilfen.sh"
 ATTRAPPE=${2:?"Pfad der logind-Attrappe fehlt"}
+EDITOR=${3:?"Pfad des Testeditors fehlt"}
 e2e_anfang "$1"
 
 GETIPPT=$E2E_ORDNER/getippt.txt
@@ -25,7 +28,9 @@ logind_starten "$ATTRAPPE"
 intelliwexa_einrichten
 wexa_starten -noQuote
 warte_bis_geladen
-schreibfeld_oeffnen "$GETIPPT"
+desktop_hintergrund "$EDITOR" Eingabe "" "$GETIPPT"
+warte_auf_fenster Eingabe
+SCHREIBFELD=$FENSTER
 
 # aktiv_von_selbst TITEL: the program's box shows and becomes the active
 # window without help; its window in BOX.
@@ -37,17 +42,18 @@ aktiv_von_selbst() {
     e2e_meldung "\"$1\" ist aktiv"
 }
 
-# Typing goes on in the terminal once a box has gone.
+# Typing goes on in the editor once a box has gone.
 zurueck_ins_schreibfeld() {
     local ende=$((SECONDS + E2E_STANDARDZEIT))
     until [[ $(xdotool getwindowfocus 2>/dev/null) == "$SCHREIBFELD" ]]; do
-        ((SECONDS < ende)) || fehlschlag "das Terminal bekommt den Fokus nicht zurück"
+        ((SECONDS < ende)) || fehlschlag "der Editor bekommt den Fokus nicht"
         xdotool windowactivate "$SCHREIBFELD" 2>/dev/null || true
         sleep 0.2
     done
 }
 
 # The countdown's question; Escape typed on cancels it.
+zurueck_ins_schreibfeld
 count_tippen
 aktiv_von_selbst "Countdown initialisieren"
 xdotool key Escape
@@ -57,7 +63,7 @@ zurueck_ins_schreibfeld
 # A word that contains the command asks nothing.
 xdotool type --delay 150 'herunterfahren und '
 xdotool key Return
-warte_auf_zeile "$GETIPPT" '^herunterfahren und $'
+warte_auf_zeile "$GETIPPT" 'herunterfahren und $'
 sleep 1
 pruefe "\"herunterfahren\" fragt nach dem Ausschalten" bash -c "! xdotool search --all --onlyvisible --pid $WEXA_PID --name '^Unklarheit' >/dev/null 2>&1"
 
