@@ -39,15 +39,18 @@ void Startablauf::ladeText(const QString& text) {
 namespace {
 
 // The first line of a settings file whose upper-cased text contains `marke`.
-QString ersteZeileMit(const QString& pfad, const QString& marke) {
+QString ersteZeileMit(const QString& pfad, const QString& marke, QString* fehler = nullptr) {
     QString gefunden;
-    textdatei::jedeZeile(pfad, [&](const QString& zeile) {
-        if (großschreiben(zeile).contains(marke)) {
-            gefunden = zeile;
-            return false;
-        }
-        return true;
-    });
+    textdatei::jedeZeile(
+        pfad,
+        [&](const QString& zeile) {
+            if (großschreiben(zeile).contains(marke)) {
+                gefunden = zeile;
+                return false;
+            }
+            return true;
+        },
+        fehler);
     return gefunden;
 }
 
@@ -60,19 +63,32 @@ bool Startablauf::hauptpfadErmitteln() {
         m_p.hauptPfad = m_p.programmordner;
         return true;
     }
-    const QString zeile = ersteZeileMit(ini, QStringLiteral("HAUPTPFAD="));
+    const QString kontext = QStringLiteral("Hauptpfad ermitteln vor DateiUpdate");
+    QString fehler;
+    const QString zeile = ersteZeileMit(ini, QStringLiteral("HAUPTPFAD="), &fehler);
+    if (!fehler.isEmpty()) {
+        // The file could not be read: the program folder stands in below.
+        m_p.FehlerLog(75, fehler, kontext);
+        return true;
+    }
     if (zeile.isNull()) return true; // stays empty: the program folder is taken below
     QString wert = zeile.mid(zeile.indexOf(QLatin1Char('=')) + 1).trimmed();
     if (wert.size() > 1 && (wert.endsWith(QLatin1Char('/')) || wert.endsWith(QLatin1Char('\\'))))
         wert.chop(1);
-    // On this system a usable main path is an absolute folder.
-    if (!wert.startsWith(QLatin1Char('/'))) {
+    if (wert.isEmpty()) {
         m_p.plattform.dialoge.MsgBox(
             QStringLiteral("Falscher Updateparameter, bitte folgendermaßen angeben: (Beispiel)\r"
                            "-update K:\\Alle\\KALVEK\\Wexa [ohne abschließenden Backslash]\rAngegeben: ") +
                 m_p.befehlszeile + QStringLiteral("; ") + wert,
             vbCritical, QStringLiteral("Fatal Error"));
         return false;
+    }
+    // On this system a usable main path is an absolute folder. A drive path
+    // kept from an older installation cannot be reached here: the program
+    // folder stands in, and the next save replaces the stored value.
+    if (!wert.startsWith(QLatin1Char('/'))) {
+        m_p.FehlerLog(0, QStringLiteral("Kein absoluter Pfad, der Programmordner gilt: ") + wert, kontext);
+        return true;
     }
     m_p.hauptPfad = wert;
     return true;

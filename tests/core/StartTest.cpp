@@ -195,6 +195,39 @@ TEST_F(Start, leererHauptpfadBeendetDenStart) {
     EXPECT_FALSE(starte(QStringLiteral("-Delay=1")));
 }
 
+// A drive path kept from an older installation cannot be reached here: the
+// start goes on in the program folder, says so once in the log, and keeps the
+// file's other values.
+TEST_F(Start, hauptpfadDerNichtAbsolutIstGiltAlsProgrammordner) {
+    for (const char* wert : {"K:\\Alle\\KALVEK\\Wexa", "K:\\Alle\\", "\\\\server\\wexa", "wexa/relativ"}) {
+        SCOPED_TRACE(wert);
+        QFile::remove(datei(QStringLiteral("WexaLogger.txt")));
+        programm->hauptPfad.clear();
+        schreibe(QStringLiteral("Wexa.ini"),
+                 QByteArray("HauptPfad= ") + wert + "\r\nLeistung= 300\r\nPreis= 31\r\n");
+        ASSERT_TRUE(starte(QStringLiteral("-noQuote")));
+        EXPECT_EQ(programm->hauptPfad, ordner());
+        EXPECT_FLOAT_EQ(programm->einstellungen.leistung, 300);
+        EXPECT_FLOAT_EQ(programm->einstellungen.preis, 31);
+        const QStringList hinweise =
+            log().filter(QStringLiteral("Fehler: Hauptpfad ermitteln vor DateiUpdate"));
+        ASSERT_EQ(hinweise.size(), 1);
+        QString gespeichert = QString::fromUtf8(wert);
+        if (gespeichert.endsWith(QLatin1Char('\\'))) gespeichert.chop(1);
+        EXPECT_TRUE(hinweise[0].contains(gespeichert)) << hinweise[0].toStdString();
+    }
+}
+
+TEST_F(Start, lesefehlerBeimHauptpfadWirdProtokolliert) {
+    // Exists, but cannot be read as a file.
+    QDir(ordner()).mkdir(QStringLiteral("Wexa.ini"));
+    ASSERT_TRUE(starte(QStringLiteral("-noQuote")));
+    const QStringList fehler =
+        log().filter(QStringLiteral("Fehler: Hauptpfad ermitteln vor DateiUpdate, Nr. 75, "));
+    EXPECT_EQ(fehler.size(), 1) << log().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(programm->hauptPfad, ordner());
+}
+
 TEST_F(Start, begrüßungNachTageszeit) {
     const struct {
         QTime zeit;
