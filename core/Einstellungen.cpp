@@ -432,7 +432,7 @@ QStringList Einstellungsspeicher::benutzerSchlüssel() {
     return s;
 }
 
-void Einstellungsspeicher::leseDatei(const QString& pfad, bool proBenutzer) {
+void Einstellungsspeicher::leseDatei(const QString& pfad, bool proBenutzer, QSet<QString>* gelesen) {
     // Upper-cased name → row, for the keys this file may set.
     QList<QPair<QString, const Schlüssel*>> lesbar;
     for (const Schlüssel& s : schlüsseltabelle()) {
@@ -449,6 +449,7 @@ void Einstellungsspeicher::leseDatei(const QString& pfad, bool proBenutzer) {
         if (!zerlege(zeile, schlüssel, wert)) return true;
         for (const auto& [name, s] : lesbar) {
             if (name == schlüssel) {
+                if (gelesen) gelesen->insert(name);
                 s->laden(lader, wert);
                 break;
             }
@@ -458,16 +459,29 @@ void Einstellungsspeicher::leseDatei(const QString& pfad, bool proBenutzer) {
     if (lader.fernbedienungNeuÖffnen) m_f.fernbedienungNeuÖffnen();
 }
 
+void Einstellungsspeicher::fehlendeStandardwerte(const QSet<QString>& gelesen) {
+    // The menu shows the resource-saving mode checked by design, and a checked
+    // mode suppresses every notification: a new user would never be greeted.
+    if (!gelesen.contains(QStringLiteral("RES_SPAREN_AKT"))) {
+        Lader lader{m_p, m_f, false};
+        finde(QStringLiteral("Res_sparen_akt"))->laden(lader, boolWort(false, m_p.gebietsschema));
+    }
+}
+
 bool Einstellungsspeicher::laden() {
     const QString pfad = m_p.wexaIni();
     if (!QFile::exists(pfad)) {
         textdatei::leerAnlegen(pfad);
         m_p.FehlerLog(0, {}, QStringLiteral("Wexa.ini laden, Wexa.ini gibts nich"));
     }
+    QSet<QString> gelesen;
     try {
-        leseDatei(pfad, false);
+        leseDatei(pfad, false, &gelesen);
+        fehlendeStandardwerte(gelesen);
         return true;
     } catch (const LaufzeitFehler& e) {
+        // The keys after the bad line keep their defaults.
+        fehlendeStandardwerte(gelesen);
         WriteIni();
         m_p.FehlerLog(e.nummer(), e.beschreibung(), QStringLiteral("IniFehler"));
         m_p.plattform.dialoge.MsgBox(

@@ -279,6 +279,37 @@ TEST_F(EinstellungenDatei, schreibfehlerMeldetUndSchreibtDenRestTrotzdem) {
     EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("ARBEITSPLATZ\r\n"));
 }
 
+// A checked resource-saving mode suppresses every notification, so where the
+// file does not say otherwise the mode is off.
+TEST_F(EinstellungenDatei, ressourcenSparenOhneZeileIstAus) {
+    const struct {
+        const char* inhalt;
+        bool sparen;
+        bool ladefehler;
+    } fälle[] = {{"", false, false},
+                 {"Leistung= 300\r\n", false, false},
+                 {"Res_sparen_akt= Wahr\r\n", true, false},
+                 {"Res_sparen_akt= Falsch\r\n", false, false},
+                 {"Leistung= abc\r\nRes_sparen_akt= Wahr\r\n", false, true},
+                 {"Res_sparen_akt= Wahr\r\nLeistung= abc\r\n", true, true}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.inhalt);
+        Programm neu(sim.plattform(), ordner());
+        neu.aktuellerBenutzer = sim.system.computer;
+        Protokollform form2(neu);
+        Einstellungsspeicher s(neu, form2);
+        ini(QString::fromUtf8(f.inhalt));
+        if (f.ladefehler) sim.dialoge.erwarte(sim::msgBox(fatal, ladefehler, vbCritical, vbOK));
+        EXPECT_EQ(s.laden(), !f.ladefehler);
+        EXPECT_EQ(neu.menü.ResSparen, f.sparen);
+        // The recovery writes the same state it applied.
+        if (f.ladefehler) {
+            EXPECT_EQ(wert(QStringLiteral("Wexa.ini"), QStringLiteral("Res_sparen_akt")),
+                      QString::fromUtf8(f.sparen ? "Wahr" : "Falsch"));
+        }
+    }
+}
+
 TEST_F(EinstellungenDatei, chatbotProtokollWirdAngehängtUndGeleert) {
     QDir().mkpath(programm->geloggtOrdner());
     programm->chatbotProtokoll = QStringLiteral("Hallo\r\n");
