@@ -390,6 +390,8 @@ void Startablauf::Exit_Click() {
     m_f.IconFarbe(QStringLiteral("Rot"));
     m_f.MeldungAnzeigen(QStringLiteral("Bitte, bitte nicht"), QStringLiteral("beenden"), 2000);
     m_p.Warten(10);
+    // A request from the desktop during the wait is already ending the program.
+    if (m_endet || m_f.programmEndet()) return;
     if (m_p.plattform.dialoge.MsgBox(QStringLiteral("Soll Wexa wirklich beendet werden?"), vbYesNo,
                                      QStringLiteral("Exit Wexa")) == vbYes) {
         int cancel = 0;
@@ -406,19 +408,32 @@ bool Startablauf::Form_QueryUnload(int& cancel, int modus) {
         m_ausstehendesEnde = modus;
         return false;
     }
+    if (m_endet) {
+        // A signal storm or the session's end during the shut-down: one end,
+        // one set of end lines, the run folded into the totals once.
+        if (!m_weitereAnforderungGemeldet)
+            qCDebug(lcStart, "Beenden läuft schon, weitere Anforderung (Modus %d) übergangen", modus);
+        m_weitereAnforderungGemeldet = true;
+        return false;
+    }
+    m_endet = true;
     m_p.beschäftigt = true;
-    m_p.protokoll.schreiben(m_p.protokoll.beendet(m_p.tastenDiesenLauf, m_p.cpuDurchschnitt, modus));
-    m_p.DoEvents();
     if (modus == static_cast<int>(Schließmodus::Taskmanager)) {
+        m_p.DoEvents();
+        // The end lines follow the answer: a cancelled end has not happened.
         if (m_p.plattform.dialoge.MsgBox(
                 QStringLiteral("So geht das aber eigentlich nicht!!!\rDoch lieber abbrechen?"),
                 vbYesNo | vbCritical,
                 QStringLiteral("Wexa - Rumgepfusche seitens des Benutzers!")) == vbYes) {
             cancel = 1;
-            // It keeps running, so its timers must run again too.
+            // It keeps running, so its timers must run again too, and a later
+            // request may end it.
+            m_endet = false;
+            m_weitereAnforderungGemeldet = false;
             m_p.beschäftigt = false;
             return false;
         }
+        m_p.protokoll.schreiben(m_p.protokoll.beendet(m_p.tastenDiesenLauf, m_p.cpuDurchschnitt, modus));
         m_f.laufzeitInGesamt();
         m_speicher.WriteIni();
         m_p.protokoll.schreiben({m_p.protokoll.unglücklichBeendet()});
@@ -429,6 +444,8 @@ bool Startablauf::Form_QueryUnload(int& cancel, int modus) {
         m_f.programmBeenden();
         return true;
     }
+    m_p.protokoll.schreiben(m_p.protokoll.beendet(m_p.tastenDiesenLauf, m_p.cpuDurchschnitt, modus));
+    m_p.DoEvents();
     m_f.laufzeitInGesamt();
     m_speicher.WriteIni();
     m_p.meldungenAn = false;
