@@ -123,8 +123,11 @@ bool Startablauf::Main() {
                                QStringLiteral(")\rSoll trotzdem eine weitere Instanz gestartet werden?"),
                            vbYesNo | vbMsgBoxSetForeground, QStringLiteral("Unerwünschter Benutzereingriff"));
         if (antwort != vbYes) {
-            if (const Fensterkennung f = m_p.plattform.fenster.FindWindow(QStringLiteral("Wexa")))
-                m_p.plattform.fenster.SetForegroundWindow(f);
+            // The running one shows itself at its icon; a window titled
+            // "Wexa" is only looked for when it cannot be reached.
+            if (!system.ErsteInstanzRufen())
+                if (const Fensterkennung f = m_p.plattform.fenster.FindWindow(QStringLiteral("Wexa")))
+                    m_p.plattform.fenster.SetForegroundWindow(f);
             return false;
         }
     }

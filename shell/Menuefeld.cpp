@@ -8,6 +8,7 @@
 #include "Statustick.h"
 #include "TastaturTeil.h"
 #include "TraySchale.h"
+#include "TraySymbol.h"
 
 #include "core/Benutzer.h"
 #include "core/Programm.h"
@@ -36,6 +37,7 @@ Menüfeld::Menüfeld(Programm& programm, QWidget* parent) : QWidget(parent), Hau
         if (!m_status->Timer3_Timer()) Timer3.stop();
     });
     connect(&Timer5, &QTimer::timeout, this, [this] { Timer5_Timer(); });
+    programm.plattform.system.beiInstanzRuf([this] { nachVornKommen(); });
 }
 
 void Menüfeld::setStartablauf(Startablauf* ablauf) {
@@ -51,7 +53,16 @@ void Menüfeld::laufzeitInGesamt() {
     m_status->laufzeitInGesamt();
 }
 
-Menüfeld::~Menüfeld() = default;
+Menüfeld::~Menüfeld() {
+    programm().plattform.system.beiInstanzRuf({});
+}
+
+void Menüfeld::nachVornKommen() {
+    if (programmEndet()) return;
+    TraySymbol* symbol = m_tray ? m_tray->symbol() : nullptr;
+    if (!programm().beschäftigt && symbol && symbol->menüAmSymbolÖffnen()) return;
+    MeldungAnzeigen(QStringLiteral("Wexa läuft bereits"), QString(), 2000);
+}
 
 void Menüfeld::MeldungAnzeigen(const QString& zeile1, const QString& zeile2, int ms) {
     if (!m_anzeige) m_anzeige = std::make_unique<AnzeigeFenster>(programm());

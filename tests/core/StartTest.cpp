@@ -129,8 +129,18 @@ TEST_F(Start, zweiteInstanzFragtUndHoltDieErsteNachVorn) {
     const QString frage = QStringLiteral("Wexa ist bereits geöffnet!\r(Pfad: ") + ordner() +
                           QStringLiteral(")\rSoll trotzdem eine weitere Instanz gestartet werden?");
     const int stil = vbYesNo | vbMsgBoxSetForeground;
+    // No: the running instance is asked to come forward, and that is all.
     sim.dialoge.erwarte(sim::msgBox(QStringLiteral("Unerwünschter Benutzereingriff"), frage, stil, vbNo));
     EXPECT_FALSE(starte(QString()));
+    EXPECT_EQ(sim.system.instanzRufe, 1);
+    EXPECT_TRUE(sim.fenster.vorgeholt.isEmpty());
+    EXPECT_TRUE(log().isEmpty());
+
+    // One that does not answer is looked for by its window.
+    sim.system.ersteAntwortet = false;
+    sim.dialoge.erwarte(sim::msgBox(QStringLiteral("Unerwünschter Benutzereingriff"), frage, stil, vbNo));
+    EXPECT_FALSE(starte(QString()));
+    EXPECT_EQ(sim.system.instanzRufe, 2);
     EXPECT_EQ(sim.fenster.vorgeholt, QList<Fensterkennung>{4711});
 
     sim.dialoge.erwarte(sim::msgBox(QStringLiteral("Unerwünschter Benutzereingriff"), frage, stil, vbYes));
