@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QThread>
@@ -388,6 +389,7 @@ TEST_F(Start, mehrereEndanforderungenBeendenGenauEinmal) {
         std::function<void(Anforderungen&, Startablauf&, Aufzeichnungsform&)> los;
         const char* grund;
         bool unglücklich = false;
+        int übergangen = 1; // debug notes of ignored requests: one per shut-down
     };
     const auto mehrmals = [](int modus, int n) {
         return [modus, n](Anforderungen& an, Startablauf&, Aufzeichnungsform&) {
@@ -441,7 +443,7 @@ TEST_F(Start, mehrereEndanforderungenBeendenGenauEinmal) {
              }
              an.senden(INT);
          },
-         "durch einen Schließen-Button"},
+         "durch einen Schließen-Button", false, 0},
         {"10 × SIGTERM auf einmal mit Ja, dann SIGINT",
          [this, termFrage](Anforderungen& an, Startablauf&, Aufzeichnungsform&) {
              sim.dialoge.erwarte(termFrage(vbYes)); // the others arrive while it is open
@@ -465,8 +467,14 @@ TEST_F(Start, mehrereEndanforderungenBeendenGenauEinmal) {
          },
          "durch sich selbst"},
     };
+    // The ignored requests are noted at debug level.
+    QLoggingCategory::setFilterRules(QStringLiteral("wexa.start.debug=true"));
+    static QStringList notizen;
+    const QtMessageHandler vorher = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { notizen << text; });
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
+        notizen.clear();
         QFile::remove(datei(QStringLiteral("WexaLogger.txt")));
         sim.dialoge.währendBox = nullptr;
         Programm p(sim.plattform(), ordner());
@@ -484,16 +492,20 @@ TEST_F(Start, mehrereEndanforderungenBeendenGenauEinmal) {
         EXPECT_TRUE(f.beendet);
         const QStringList l = log();
         const QStringList ende = l.filter(QRegularExpression(QStringLiteral("^Beendet am ")));
-        ASSERT_EQ(ende.size(), 1) << l.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(
-            ende[0].endsWith(QStringLiteral(" Uhr ") + QString::fromUtf8(fall.grund) + QLatin1Char('.')))
-            << ende[0].toStdString();
+        EXPECT_EQ(ende.size(), 1) << l.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(ende.value(0).endsWith(QStringLiteral(" Uhr ") + QString::fromUtf8(fall.grund) +
+                                           QLatin1Char('.')))
+            << ende.value(0).toStdString();
         EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("^Insgesamt gedrückte Tasten: "))).size(), 1);
         EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("^Unglücklich beendet "))).size(),
                   fall.unglücklich ? 1 : 0);
         EXPECT_EQ(f.ereignisse.count(QStringLiteral("Gesamt")), 1);
         EXPECT_EQ(f.ereignisse.count(QStringLiteral("Tray weg")), 1);
+        EXPECT_EQ(notizen.filter(QStringLiteral("übergangen")).size(), fall.übergangen)
+            << notizen.join('|').toStdString();
     }
+    qInstallMessageHandler(vorher);
+    QLoggingCategory::setFilterRules(QString());
 }
 
 namespace {
