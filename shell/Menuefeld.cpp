@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QMenu>
 
 namespace wexa::shell {
 
@@ -59,9 +60,18 @@ Menüfeld::~Menüfeld() {
 
 void Menüfeld::nachVornKommen() {
     if (programmEndet()) return;
+    const auto meldung = [this] { MeldungAnzeigen(QStringLiteral("Wexa läuft bereits"), QString(), 2000); };
     TraySymbol* symbol = m_tray ? m_tray->symbol() : nullptr;
-    if (!programm().beschäftigt && symbol && symbol->menüAmSymbolÖffnen()) return;
-    MeldungAnzeigen(QStringLiteral("Wexa läuft bereits"), QString(), 2000);
+    if (programm().beschäftigt || !symbol || !symbol->menüAmSymbolÖffnen()) {
+        meldung();
+        return;
+    }
+    // A menu the user did not click open may be shut again at once by the
+    // desktop (the caller's box is just handing the input back); then the
+    // notification says it instead.
+    QTimer::singleShot(500, this, [this, meldung] {
+        if (m_tray && !m_tray->baum().mnBar()->isVisible()) meldung();
+    });
 }
 
 void Menüfeld::MeldungAnzeigen(const QString& zeile1, const QString& zeile2, int ms) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A second start from the same folder asks first; No ends the newcomer, and
-# the running one comes forward: its menu opens at its icon. The updater copy
+# the running one comes forward: its menu opens at its icon (or a
+# notification says it runs). The updater copy
 # (WexaBeta) in the same folder is another program and is not taken for a
 # second start.
 source "$(dirname "$0")/harness.sh"
@@ -13,6 +14,9 @@ warte_bis_geladen
 warte_auf_traysymbol "$ERSTER"
 warte_auf_blau
 pruefe "ein Menü ist schon offen" test "$(offene_menues "$ERSTER")" -eq 0
+# The greeting has gone: a notification sliding out meanwhile is not what is checked here.
+keine_anzeige() { ! e2e__finde_fenster "Wexa - Anzeige" "$ERSTER"; }
+desktop__warte "$E2E_STANDARDZEIT" keine_anzeige || fehlschlag "die Begrüßung bleibt stehen"
 
 wexa_starten
 ZWEITER=$WEXA_PID
@@ -20,8 +24,8 @@ box_beantworten "Unerwünschter Benutzereingriff" alt+n "$ZWEITER"
 warte_auf_ende "$ZWEITER"
 pruefe "zweite Instanz endete mit $ENDE_CODE" test "$ENDE_CODE" -eq 0
 pruefe "erste Instanz ist weg" lebt "$ERSTER"
-# Called forward: the first one's menu is open, next to its icon.
-warte_auf_menue "$ERSTER"
+# Called forward: the first one's menu opens next to its icon, or, where the
+# desktop shuts a menu nobody clicked open, the notification says it runs.
 menue_nahe_am_symbol() {
     local w g x sx
     eval "$(xdotool getwindowgeometry --shell "$SYMBOL" | sed 's/^/s/')"
@@ -29,6 +33,7 @@ menue_nahe_am_symbol() {
     for w in $(xdotool search --all --onlyvisible --pid "$ERSTER" 2>/dev/null); do
         g=$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Geometry: //p')
         [[ -n $g ]] && ((${g#*x} >= 200)) || continue
+        [[ $(xdotool getwindowname "$w" 2>/dev/null) == Wexa ]] || continue
         eval "$(xdotool getwindowgeometry --shell "$w")"
         x=$X
         # Within a menu's width of the icon, left or right; above or below it.
@@ -36,8 +41,14 @@ menue_nahe_am_symbol() {
     done
     return 1
 }
-pruefe "das Menü öffnet sich nicht am Symbol" menue_nahe_am_symbol
-xdotool key Escape
+vorgekommen() { menue_nahe_am_symbol || e2e__finde_fenster "Wexa - Anzeige" "$ERSTER"; }
+desktop__warte "$E2E_STANDARDZEIT" vorgekommen || fehlschlag "die erste Instanz zeigt sich nicht"
+if menue_nahe_am_symbol; then
+    e2e_meldung "Menü am Symbol"
+    xdotool key Escape
+else
+    e2e_meldung "Meldung statt Menü"
+fi
 # The newcomer wrote nothing: one start, no end in the log.
 LOG=$PROGRAMMORDNER/WexaLogger.txt
 pruefe "zweite Instanz hat geloggt" test "$(zaehle_muster "$LOG" '^Gestartet von ')" -eq 1
