@@ -1,3 +1,4 @@
+#include "core/Benutzer.h"
 #include "core/Programm.h"
 #include "core/Start.h"
 #include "monitor/CpuLoad.h"
@@ -9,10 +10,13 @@
 #include "shell/LadeFenster.h"
 #include "shell/Menuefeld.h"
 #include "shell/Signalbruecke.h"
+#include "shell/TastaturTeil.h"
 #include "shell/TraySchale.h"
+#include "timetools/Zeitfunktionen.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
@@ -39,18 +43,29 @@ int main(int argc, char* argv[]) {
 
     wexa::Starthaken haken;
     haken.cpuStapelgröße = [&cpuLast](int n) { cpuLast.setStackSize(n); };
+    haken.benutzerErmitteln = [&programm] { wexa::benutzerErmitteln(programm); };
     wexa::Startablauf ablauf(programm, menüfeld, lade, std::move(haken));
     menüfeld.setStartablauf(&ablauf);
     wexa::plattform::LinuxTraydienste traydienste;
     menüfeld.trayEinrichten(traydienste.dienste());
     // The resource-saving mode unloads the splash if it is still there.
     menüfeld.tray()->anbindung().LadeFensterEntladen = [&lade] { lade.entladen(); };
-    // Before start-up: the settings load may arm the alarm.
+
+    // The feature families register their actions as they are built, before
+    // start-up: the settings load switches them (it may arm the alarm).
     wexa::plattform::LinuxZeitdienste zeitdienste(traydienste.dienste().sitzung);
-    menüfeld.zeitEinrichten(zeitdienste.dienste());
+    wexa::zeit::Zeitfunktionen zeit(programm, menüfeld, zeitdienste.dienste(), [&menüfeld] {
+        menüfeld.schließen(static_cast<int>(wexa::Schließmodus::Programmcode));
+    });
     // Key state, keystrokes and clipboard of the keyboard watch and the compartments.
-    wexa::plattform::LinuxTastatur tastatur;
-    menüfeld.tastaturEinrichten(tastatur.dienste());
+    wexa::plattform::LinuxTastatur tastaturdienste;
+    wexa::shell::TastaturTeil tastatur(menüfeld, tastaturdienste.dienste(), &menüfeld.Timer4);
+    tastatur.wache.befehlstabelleFüllen();
+    QObject::connect(&menüfeld.Timer4, &QTimer::timeout, &menüfeld,
+                     [&tastatur] { tastatur.wache.Timer4_Timer(); });
+    menüfeld.tray()->anbindung().TastenSenden = [&tastatur](const QString& folge) {
+        tastatur.dienste.sender.SendKeys(folge, true);
+    };
     menüfeld.setCpuLast([&cpuLast] { return cpuLast.Value(true); });
 
     wexa::shell::Signalbruecke signale;

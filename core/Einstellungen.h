@@ -4,14 +4,13 @@
 
 namespace wexa {
 
-class Hauptform;
 class Programm;
 
 // Reads and writes Wexa.ini and the per-user settings files. Both directions
 // are driven by one key table (Einstellungen.cpp).
 class Einstellungsspeicher {
 public:
-    Einstellungsspeicher(Programm& programm, Hauptform& form) : m_p(programm), m_f(form) {}
+    explicit Einstellungsspeicher(Programm& programm) : m_p(programm) {}
 
     // Start-up load of Wexa.ini. On a bad value it runs the recovery (rewrite,
     // log, message) and returns false.
@@ -36,7 +35,6 @@ private:
     void leseDatei(const QString& pfad, bool proBenutzer);
 
     Programm& m_p;
-    Hauptform& m_f;
 };
 
 } // namespace wexa

@@ -64,6 +64,14 @@ struct Einstellungen {
 // Check marks, enabled states and captions of the tray menu items that hold
 // settings. The menu reflects these; design-time states as initial values.
 struct Menüzustand {
+    // The alarm items are one choice: off, the user's own time, or the preset.
+    enum class Weckmodus { Aus, Benutzerdefiniert, VorQMT };
+    void weckmodusSetzen(Weckmodus modus) {
+        WeckDeaktivieren = modus == Weckmodus::Aus;
+        WeckEinstell = modus == Weckmodus::Benutzerdefiniert;
+        VorQMT = modus == Weckmodus::VorQMT;
+    }
+
     bool WeckDeaktivieren = true;
     bool WeckEinstell = false;
     bool VorQMT = false;

@@ -30,7 +30,7 @@ QString begrüßung(float t) {
 }
 
 Startablauf::Startablauf(Programm& programm, Hauptform& form, Ladeanzeige& lade, Starthaken haken)
-    : m_p(programm), m_f(form), m_lade(lade), m_haken(std::move(haken)), m_speicher(programm, form) {}
+    : m_p(programm), m_f(form), m_lade(lade), m_haken(std::move(haken)), m_speicher(programm) {}
 
 void Startablauf::ladeText(const QString& text) {
     m_lade.setLadeText(text);
@@ -234,9 +234,9 @@ void Startablauf::Form_Load() {
     // B5, B6
     ladeText(QStringLiteral("<Autostart?>"));
     m_p.DoEvents();
-    m_f.autostartPrüfen();
+    m_p.aktionen.ausführen(QStringLiteral("AutostartPrüfen"));
     ladeText(QStringLiteral("<Letzter.ini>"));
-    m_f.benutzerErmitteln();
+    if (m_haken.benutzerErmitteln) m_haken.benutzerErmitteln();
 
     // B7 – B10
     ladeText(QStringLiteral("<Wexa.ini>"));
@@ -297,19 +297,20 @@ void Startablauf::formLoadRest() {
         },
         [this] {
             ladeText(QStringLiteral("<Initialize>"));
-            m_f.befehlstabelleFüllen();
+            m_p.aktionen.ausführen(QStringLiteral("BefehlstabelleFüllen"));
         },
         [this] {
             m_p.DoEvents();
             m_p.DoEvents();
             if (m_p.menü.IntelliWexa) {
                 m_p.intelliWexaVomStart = true;
-                m_f.IntelliWexa_Click();
+                m_p.aktionen.ausführen(QStringLiteral("IntelliWexa"));
                 m_p.intelliWexaVomStart = false;
             }
         },
         [this] {
-            if (m_p.einstellungen.fernbedienungAn) m_f.fernbedienungLaden(true);
+            if (m_p.einstellungen.fernbedienungAn)
+                m_p.aktionen.ausführen(QStringLiteral("FernbedienungZeigen"));
         },
         [this] {
             m_f.IconFarbe(QStringLiteral("Blau"));

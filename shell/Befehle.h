@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace wexa {
 class Hauptform;
@@ -40,7 +42,8 @@ const Suchseite& wikiSuche();
 // nothing is left to search for.
 QString suchbegriff(const QString& eingabe);
 
-// Runs the action of a recognised command word.
+// Runs the action of a recognised command word: one row per word, most of
+// them an action of the table run by name.
 class Befehlsausführer {
 public:
     Befehlsausführer(Hauptform& form, plattform::Tastensender& sender);
@@ -52,9 +55,13 @@ public:
     void wexaFensterVorholen();
 
 private:
-    Hauptform& m_f;
+    struct Befehl {
+        QString wort;
+        std::function<void()> tun;
+    };
     Programm& m_p;
     plattform::Tastensender& m_sender;
+    std::vector<Befehl> m_zeilen;
 };
 
 } // namespace wexa::shell

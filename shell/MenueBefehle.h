@@ -3,6 +3,7 @@
 #include "platform/Traydienste.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -32,22 +33,20 @@ public:
     Menübefehle(const Menübefehle&) = delete;
     Menübefehle& operator=(const Menübefehle&) = delete;
 
-    // Connects the items handled here to their handlers.
-    void verbinden();
+    // Registers the items handled here as actions; they leave the table with
+    // this object.
+    void registrieren();
 
     // Settings (MenueBefehle.cpp)
     void Watt_Click();
     void PreisH_Click();
     void OpenIni_Click();
     void OpenLogger_Click();
-    void BenutzersteuerungAnz_Click();
     void AlleMenüpunkte_Click();
     void WexaTaskman_Click();
     void MeldungenAnz_Click();
     void LPT_an_Click();
     void mnAnimiertesIcon_Click();
-    void IntelliWexa_Click();
-    void MultiKopieren_Click();
     void Autostart_Click();
     void QuoteAn_Click();
     void ResSparen_Click();
@@ -64,8 +63,6 @@ public:
     void Screensvr_Click();
     void openCD_Click();
     void openExplorer_Click();
-    void VeraZuzoAkt_Click();
-    void DazaraAkt_Click();
     void ShowAblage_Click();
     void Rechner_Click();
     void Taskman_Click();
@@ -110,6 +107,7 @@ private:
     plattform::Traydienste m_dienste;
     Menüanbindung& m_anbindung;
     QTimer& m_timer3;
+    QStringList m_namen;
     QString m_autostartPfad;
     bool m_sitzungEndet = false;
     std::unique_ptr<BildguckFenster> m_bildguck;

@@ -37,15 +37,6 @@ void Menübefehle::openExplorer_Click() {
     m_p.plattform.starter.starteRolle(Rolle::Dateimanager, {QStringLiteral("/")});
 }
 
-void Menübefehle::VeraZuzoAkt_Click() {
-    if (m_anbindung.VeraZuzoFensterZeigen) m_anbindung.VeraZuzoFensterZeigen();
-}
-
-void Menübefehle::DazaraAkt_Click() {
-    if (m_anbindung.DazaraFensterUmschalten)
-        m_baum.setzeHäkchen(QStringLiteral("DazaraAkt"), m_anbindung.DazaraFensterUmschalten());
-}
-
 void Menübefehle::ShowAblage_Click() {
     auto& ablage = m_dienste.zwischenablage;
     auto& dialoge = m_p.plattform.dialoge;
@@ -117,7 +108,8 @@ void Menübefehle::Ausschalt_Click() {
 void Menübefehle::CPU_Last_Anz_Click() {
     bool& an = m_p.einstellungen.cpuLastAn;
     an = !an;
-    if (m_anbindung.PegelTesterZeigen) m_anbindung.PegelTesterZeigen(an);
+    // The load meter shows or unloads itself as cpuLastAn says.
+    m_p.aktionen.ausführen(QStringLiteral("PegelTester"));
     meldung(QStringLiteral("CPU-Auslastung"),
             an ? QStringLiteral("geöffnet") : QStringLiteral("geschlossen"));
 }

@@ -162,7 +162,7 @@ int Statustick::Timer1_Timer(int intervall) {
         // 8 – 11: clock and calendar.
         const QString uhrzeit = langeZeit(jetzt.time(), g);
         beschriften("Zeit", QStringLiteral("Systemzeit: ") + uhrzeit);
-        m_f.weckfensterUhrzeit(uhrzeit);
+        m_p.aktionen.ausführen(QStringLiteral("WeckfensterUhrzeit"));
         beschriften("Datum", QStringLiteral("Datum: ") + kurzesDatum(jetzt.date(), g) +
                                  QStringLiteral(",  KW: ") + QString::number(kalenderwoche(jetzt.date())));
         beschriften("Datum2", QStringLiteral("Internetzeit (Swatchtime): @") +
@@ -196,7 +196,7 @@ int Statustick::Timer1_Timer(int intervall) {
                         QStringLiteral(" €"));
 
         // 18 – 21
-        m_f.erinnerungenPrüfen();
+        m_p.aktionen.ausführen(QStringLiteral("Erinnerungen"));
         beschriften("TastenzahlAnz",
                     QStringLiteral("Bis jetzt gedrückte Tasten: ") + QString::number(m_p.tastenDiesenLauf));
         beschriften("WexazahlAnz",

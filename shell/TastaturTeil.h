@@ -4,19 +4,35 @@
 #include "MultiKopFenster.h"
 #include "Tastaturwache.h"
 
+#include "core/Programm.h"
 #include "platform/Tastaturdienste.h"
 
 #include <memory>
 
 namespace wexa::shell {
 
-// What the main form holds of the keyboard watch, the typed commands and the
-// clipboard compartments, built on the facilities handed in.
+// The keyboard family: the keyboard watch, the typed commands and the
+// clipboard compartments, built on the facilities handed in. It registers
+// its actions when built and removes them with itself.
 class TastaturTeil {
 public:
     TastaturTeil(Hauptform& form, plattform::Tastaturdienste d, QTimer* pollTimer)
         : dienste(d), fächer(form, d), ausführer(form, d.sender),
-          wache(form, d.status, fächer, ausführer, pollTimer), m_p(form.programm()) {}
+          wache(form, d.status, fächer, ausführer, pollTimer), m_p(form.programm()) {
+        Aktionen& a = m_p.aktionen;
+        a.registrieren(
+            QStringLiteral("IntelliWexa"), [this] { wache.IntelliWexa_Click(); },
+            [this] { return m_p.menü.IntelliWexa; });
+        a.registrieren(QStringLiteral("MultiKopieren"), [this] { MultiKopieren_Click(); });
+        // Start-up fills the command table once more after the settings load.
+        a.registrieren(QStringLiteral("BefehlstabelleFüllen"), [this] { wache.befehlstabelleFüllen(); });
+    }
+    ~TastaturTeil() {
+        for (const char* name : {"IntelliWexa", "MultiKopieren", "BefehlstabelleFüllen"})
+            m_p.aktionen.entfernen(QString::fromUtf8(name));
+    }
+    TastaturTeil(const TastaturTeil&) = delete;
+    TastaturTeil& operator=(const TastaturTeil&) = delete;
 
     // The compartments' window: shown when hidden, hidden when shown.
     void MultiKopieren_Click() {

@@ -30,7 +30,8 @@ Trayschale::Trayschale(Programm& p, Hauptform& f, Startablauf& ablauf, plattform
     m_steuerung = std::make_unique<Traysteuerung>(p, f, *anzeige, m_anbindung, zeitgeber);
     m_befehle = std::make_unique<Menübefehle>(p, f, ablauf, *m_baum, dienste, m_anbindung, timer3);
     m_steuerung->ausschalten = [this] { m_befehle->Ausschalt_Click(); };
-    m_befehle->verbinden();
+    m_befehle->registrieren();
+    m_baum->anbinden(p);
     // What the menu shows is taken from the state each time it opens.
     QObject::connect(m_baum->mnBar(), &QMenu::aboutToShow, m_baum->mnBar(), [this] { abgleichen(); });
 }

@@ -76,7 +76,7 @@ Wecker::Ergebnis Wecker::OKButton_Click() {
 
     m_ausgelöst = false;
     Timer2.start();
-    m_f.Hauptform::weckerAktivieren();
+    m_p.menü.weckmodusSetzen(Menüzustand::Weckmodus::Benutzerdefiniert);
     return Ergebnis::Scharf;
 }
 

@@ -1,7 +1,7 @@
 #include "core/Benutzerverwaltung.h"
 #include "core/Benutzer.h"
-#include "core/Hauptform.h"
 #include "core/Programm.h"
+#include "support/Testform.h"
 #include "support/Testumgebung.h"
 
 #include <QDir>
@@ -10,16 +10,10 @@ using namespace wexa;
 using namespace wexa::plattform;
 using wexa::plattform::sim::inputBox;
 using wexa::plattform::sim::msgBox;
+using wexa::test::Testform;
 using wexa::test::Testumgebung;
 
 namespace {
-
-class Protokollform : public Hauptform {
-public:
-    using Hauptform::Hauptform;
-    void toolTipAktualisieren() override { ++toolTips; }
-    int toolTips = 0;
-};
 
 const QString amUm = QStringLiteral(" am 02.03.2026 um 09:00:00 Uhr.");
 
@@ -73,7 +67,7 @@ protected:
                    vbYesNo, antwort));
     }
 
-    Protokollform form;
+    Testform form;
     Benutzerverwaltung v;
 };
 

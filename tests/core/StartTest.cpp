@@ -1,40 +1,17 @@
 #include "core/Start.h"
 #include "core/Befehlszeile.h"
-#include "core/Hauptform.h"
 #include "core/Programm.h"
+#include "support/Testform.h"
 #include "support/Testumgebung.h"
 
 #include <QDir>
 
 using namespace wexa;
 using namespace wexa::plattform;
+using wexa::test::Testform;
 using wexa::test::Testumgebung;
 
 namespace {
-
-class Aufzeichnungsform : public Hauptform {
-public:
-    using Hauptform::Hauptform;
-    void IconFarbe(const QString& f) override {
-        Hauptform::IconFarbe(f);
-        ereignisse << QStringLiteral("Farbe ") + f;
-    }
-    void MeldungAnzeigen(const QString& a, const QString& b, int ms) override {
-        ereignisse << QStringLiteral("Meldung %1|%2|%3").arg(a, b).arg(ms);
-    }
-    void timerAnhalten() override { ereignisse << QStringLiteral("Timer aus"); }
-    void timerStarten() override { ereignisse << QStringLiteral("Timer an"); }
-    QString Verbindungsart() override {
-        if (verbindungsFehler-- > 0) throw LaufzeitFehler(5, QStringLiteral("Unzulässiger Prozeduraufruf"));
-        return QStringLiteral("LAN");
-    }
-    void trayIconEntfernen() override { ereignisse << QStringLiteral("Tray weg"); }
-    void laufzeitInGesamt() override { ereignisse << QStringLiteral("Gesamt"); }
-    void programmBeenden() override { beendet = true; }
-    QStringList ereignisse;
-    int verbindungsFehler = 0;
-    bool beendet = false;
-};
 
 class Splash : public Ladeanzeige {
 public:
@@ -52,6 +29,7 @@ public:
 class Start : public Testumgebung {
 protected:
     Start() : form(*programm), ablauf(*programm, form, splash) {
+        form.verbindung = QStringLiteral("LAN");
         programm->hauptPfad.clear();
         sim.uhr.setzen(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
     }
@@ -60,7 +38,7 @@ protected:
         return ablauf.Main();
     }
     QStringList log() { return zeilen(QStringLiteral("WexaLogger.txt")); }
-    Aufzeichnungsform form;
+    Testform form;
     Splash splash;
     Startablauf ablauf;
 };
@@ -279,24 +257,15 @@ TEST_F(Start, exitFragtUndBeendetDurchSichSelbst) {
     EXPECT_FALSE(ablauf.Form_QueryUnload(cancel, 0)); // already cancelled: nothing happens
 }
 
-namespace {
-// Asks to end while the load is waiting, as a signal arriving then would.
-class UngeduldigeForm : public Aufzeichnungsform {
-public:
-    using Aufzeichnungsform::Aufzeichnungsform;
-    Startablauf* ablauf = nullptr;
-    void autostartPrüfen() override {
-        int cancel = 0;
-        ablauf->Form_QueryUnload(cancel, 0);
-        ereignisse << QStringLiteral("Ende angefordert");
-    }
-};
-} // namespace
-
 TEST_F(Start, endeWährendDesLadensWartetAufDieBenutzereinstellungen) {
-    UngeduldigeForm f(*programm);
+    // Asks to end while the load is waiting, as a signal arriving then would.
+    Testform f(*programm);
     Startablauf a(*programm, f, splash);
-    f.ablauf = &a;
+    programm->aktionen.registrieren(QStringLiteral("AutostartPrüfen"), [&] {
+        int cancel = 0;
+        a.Form_QueryUnload(cancel, 0);
+        f.ereignisse << QStringLiteral("Ende angefordert");
+    });
     programm->befehlszeile = QStringLiteral("-noQuote");
     QDir().mkpath(ordner() + QStringLiteral("/Geloggt"));
     schreibe(QStringLiteral("Geloggt/bert.ini"), "Zuneigung= 9\r\n");

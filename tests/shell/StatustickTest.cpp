@@ -1,29 +1,18 @@
 #include "shell/Statustick.h"
 #include "core/Formate.h"
-#include "core/Hauptform.h"
 #include "core/Programm.h"
 #include "core/Start.h"
+#include "support/Testform.h"
 #include "support/Testumgebung.h"
 
 #include <QHash>
 
 using namespace wexa;
 using namespace wexa::shell;
+using wexa::test::Testform;
 using wexa::test::Testumgebung;
 
 namespace {
-
-class Tickform : public Hauptform {
-public:
-    using Hauptform::Hauptform;
-    void ResSparenAkt(bool an) override { sparen << an; }
-    bool halelujaFarbe(int, int, int) override { return fensterDa; }
-    void timerAnhalten() override { ereignisse << QStringLiteral("aus"); }
-    void timerStarten() override { ereignisse << QStringLiteral("an"); }
-    QList<bool> sparen;
-    QStringList ereignisse;
-    bool fensterDa = true;
-};
 
 class Splash : public Ladeanzeige {
 public:
@@ -41,6 +30,7 @@ class Status : public Testumgebung {
 protected:
     Status()
         : form(*programm), tick(*programm, form, [this] { return last(); }), ablauf(*programm, form, splash) {
+        form.halelujaFenster = true;
         tick.setStartablauf(&ablauf);
         programm->beschäftigt = false;
         programm->intervalle[Timer1Platz] = 500;
@@ -70,7 +60,7 @@ protected:
         sim.uhr.vorstellen(tickDauer);
         return lasten.isEmpty() ? qint16(0) : lasten.takeFirst();
     }
-    Tickform form;
+    Testform form;
     Statustick tick;
     Splash splash;
     Startablauf ablauf;
@@ -202,7 +192,7 @@ TEST_F(Status, zehnMinutenSpeichernUndStündlichSynchronisieren) {
     EXPECT_EQ(tick.minutenZähler(), 0);
     EXPECT_EQ(splash.gezeigt, 1);
     EXPECT_TRUE(splash.texte.contains(QStringLiteral("Synchronize")));
-    EXPECT_EQ(form.ereignisse, (QStringList{QStringLiteral("aus"), QStringLiteral("an")}));
+    EXPECT_EQ(form.ereignisse, (QStringList{QStringLiteral("Timer aus"), QStringLiteral("Timer an")}));
     EXPECT_TRUE(QFile::exists(datei(QStringLiteral("Wexa.ini"))));
     // An extra run when the saving mode starts does not count as a minute.
     tick.Timer2_AußerTakt();
@@ -233,7 +223,7 @@ TEST_F(Status, farbkreisUndFarbfehler) {
     f.weiter();
     EXPECT_EQ(f.rot, 250);
 
-    form.fensterDa = false;
+    form.halelujaFenster = false;
     sim.dialoge.erwarte(
         plattform::sim::msgBox(QStringLiteral("Wexa"), QStringLiteral("FarbFehler!"), 0, plattform::vbOK));
     EXPECT_FALSE(tick.Timer3_Timer());

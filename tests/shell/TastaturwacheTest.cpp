@@ -178,11 +178,11 @@ TEST_F(TastaturTest, JederBefehlTutSeins) {
     } fälle[] = {
         {"RECHNER", "<Rechner>", ""}, {"EDITOR", "<Editor>", ""}, {"NOTEPAD", "<Editor>", ""},
         {"CMD", "<Terminal>", ""},    {"SAVER", "", "Screensvr"}, {"COUNT", "", "Countdown"},
-        {"DAZARA", "", "Dazara"},     {"CHATTER", "", "netsend"}, {"RUNTERFAHREN", "", "Ausschalt"},
+        {"DAZARA", "", "DazaraAkt"},  {"CHATTER", "", "netsend"}, {"RUNTERFAHREN", "", "Ausschalt"},
     };
     for (const auto& f : fälle) {
         sim.starter.starts.clear();
-        form.aufrufe.clear();
+        form.ausgeführt.clear();
         tippeWort(QString::fromUtf8(f.wort));
         const QStringList starts = [&] {
             QStringList s;
@@ -191,7 +191,7 @@ TEST_F(TastaturTest, JederBefehlTutSeins) {
             return s;
         }();
         EXPECT_EQ(starts, *f.start ? QStringList{QString::fromUtf8(f.start)} : QStringList{}) << f.wort;
-        EXPECT_EQ(form.aufrufe, *f.aufruf ? QStringList{QString::fromUtf8(f.aufruf)} : QStringList{})
+        EXPECT_EQ(form.ausgeführt, *f.aufruf ? QStringList{QString::fromUtf8(f.aufruf)} : QStringList{})
             << f.wort;
         EXPECT_TRUE(programm->letzteTasten.isEmpty()) << f.wort;
     }
@@ -366,8 +366,8 @@ TEST_F(TastaturTest, NachDemCountdownKommtDasWexaFensterNachVorn) {
     anderes.show();
     QWidget countdown;
     countdown.setWindowTitle(QStringLiteral("Wexa - Countdown"));
-    form.beiAufruf = [&] { countdown.show(); };
+    form.beiAktion = [&](const QString&) { countdown.show(); };
     tippeWort(QStringLiteral("COUNT"));
-    EXPECT_EQ(form.aufrufe, QStringList{QStringLiteral("Countdown")});
+    EXPECT_EQ(form.ausgeführt, QStringList{QStringLiteral("Countdown")});
     EXPECT_EQ(sim.fenster.vorgeholt, QList<plattform::Fensterkennung>{countdown.winId()});
 }

@@ -260,7 +260,8 @@ TEST_F(TrayTest, ProzessorDaten) {
 
 TEST_F(TrayTest, LastanzeigeUmschalten) {
     QList<bool> pegel;
-    tray->anbindung().PegelTesterZeigen = [&](bool z) { pegel << z; };
+    programm->aktionen.registrieren(QStringLiteral("PegelTester"),
+                                    [&] { pegel << programm->einstellungen.cpuLastAn; });
     baum().punkt("CPU_Last_Anz")->trigger();
     EXPECT_TRUE(programm->einstellungen.cpuLastAn);
     EXPECT_TRUE(baum().häkchen("CPU_Last_Anz"));
