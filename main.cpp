@@ -1,16 +1,16 @@
 #include "core/Benutzer.h"
 #include "core/Programm.h"
 #include "core/Start.h"
+#include "keyboard/TastaturTeil.h"
 #include "monitor/CpuLoad.h"
 #include "platform/linux/LinuxPlattform.h"
 #include "platform/linux/LinuxProzessorlast.h"
 #include "platform/linux/LinuxTastatur.h"
 #include "platform/linux/LinuxTraydienste.h"
 #include "platform/linux/LinuxZeitdienste.h"
+#include "platform/linux/Signalbruecke.h"
 #include "shell/LadeFenster.h"
 #include "shell/Menuefeld.h"
-#include "shell/Signalbruecke.h"
-#include "shell/TastaturTeil.h"
 #include "shell/TraySchale.h"
 #include "timetools/Zeitfunktionen.h"
 
@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     });
     // Key state, keystrokes and clipboard of the keyboard watch and the compartments.
     wexa::plattform::LinuxTastatur tastaturdienste;
-    wexa::shell::TastaturTeil tastatur(menüfeld, tastaturdienste.dienste(), &menüfeld.Timer4);
+    wexa::tasten::TastaturTeil tastatur(menüfeld, tastaturdienste.dienste(), &menüfeld.Timer4);
     tastatur.wache.befehlstabelleFüllen();
     QObject::connect(&menüfeld.Timer4, &QTimer::timeout, &menüfeld,
                      [&tastatur] { tastatur.wache.Timer4_Timer(); });
@@ -68,8 +68,8 @@ int main(int argc, char* argv[]) {
     };
     menüfeld.setCpuLast([&cpuLast] { return cpuLast.Value(true); });
 
-    wexa::shell::Signalbruecke signale;
-    QObject::connect(&signale, &wexa::shell::Signalbruecke::beendenAngefordert, &menüfeld,
+    wexa::plattform::Signalbruecke signale;
+    QObject::connect(&signale, &wexa::plattform::Signalbruecke::beendenAngefordert, &menüfeld,
                      [&menüfeld](int modus) { menüfeld.schließen(modus); });
 
     if (!ablauf.Main()) return ablauf.exitCode();

@@ -3,7 +3,7 @@
 #include "core/Hauptform.h"
 #include "core/Programm.h"
 
-namespace wexa::shell {
+namespace wexa::tasten {
 
 Fächer::Fächer(Hauptform& form, plattform::Tastaturdienste dienste)
     : m_f(form), m_p(form.programm()), m_d(dienste) {}
@@ -129,4 +129,4 @@ void Fächer::FachEinfügen(int n) {
     }
 }
 
-} // namespace wexa::shell
+} // namespace wexa::tasten

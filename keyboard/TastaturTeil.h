@@ -4,12 +4,13 @@
 #include "MultiKopFenster.h"
 #include "Tastaturwache.h"
 
+#include "core/Hauptform.h"
 #include "core/Programm.h"
 #include "platform/Tastaturdienste.h"
 
 #include <memory>
 
-namespace wexa::shell {
+namespace wexa::tasten {
 
 // The keyboard family: the keyboard watch, the typed commands and the
 // clipboard compartments, built on the facilities handed in. It registers
@@ -58,4 +59,4 @@ private:
     Programm& m_p;
 };
 
-} // namespace wexa::shell
+} // namespace wexa::tasten
