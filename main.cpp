@@ -1,6 +1,7 @@
 #include "core/Benutzer.h"
 #include "core/Programm.h"
 #include "core/Start.h"
+#include "extras/Extras.h"
 #include "keyboard/TastaturTeil.h"
 #include "monitor/CpuLoad.h"
 #include "platform/linux/LinuxPlattform.h"
@@ -66,6 +67,10 @@ int main(int argc, char* argv[]) {
     menüfeld.tray()->anbindung().TastenSenden = [&tastatur](const QString& folge) {
         tastatur.dienste.sender.SendKeys(folge, true);
     };
+    // The clipboard viewer and the colour show, which Timer3 colours.
+    wexa::extras::Extras extras(programm, traydienste.dienste().zwischenablage, menüfeld.Timer3);
+    menüfeld.setFarbziel(
+        [&extras](int rot, int grün, int blau) { return extras.halelujaFarbe(rot, grün, blau); });
     menüfeld.setCpuLast([&cpuLast] { return cpuLast.Value(true); });
 
     wexa::plattform::Signalbruecke signale;

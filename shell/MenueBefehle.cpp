@@ -1,7 +1,5 @@
 #include "MenueBefehle.h"
 
-#include "BildguckFenster.h"
-#include "HalelujaFenster.h"
 #include "Menuebaum.h"
 
 #include "core/Formate.h"
@@ -21,9 +19,9 @@ namespace wexa::shell {
 using namespace plattform;
 
 Menübefehle::Menübefehle(Programm& p, Hauptform& f, Startablauf& ablauf, Menübaum& baum, Traydienste dienste,
-                         Menüanbindung& anbindung, QTimer& timer3)
+                         Menüanbindung& anbindung)
     : m_p(p), m_f(f), m_ablauf(ablauf), m_speicher(ablauf.einstellungen()), m_baum(baum), m_dienste(dienste),
-      m_anbindung(anbindung), m_timer3(timer3) {}
+      m_anbindung(anbindung) {}
 
 void Menübefehle::registrieren() {
     using Handler = void (Menübefehle::*)();
@@ -45,7 +43,6 @@ void Menübefehle::registrieren() {
         {"Screensvr", &Menübefehle::Screensvr_Click},
         {"openCD", &Menübefehle::openCD_Click},
         {"openExplorer", &Menübefehle::openExplorer_Click},
-        {"ShowAblage", &Menübefehle::ShowAblage_Click},
         {"Rechner", &Menübefehle::Rechner_Click},
         {"Taskman", &Menübefehle::Taskman_Click},
         {"User", &Menübefehle::User_Click},
@@ -67,7 +64,6 @@ void Menübefehle::registrieren() {
         {"QuoteAn", &Menübefehle::QuoteAn_Click, &Menüzustand::QuoteAn},
         {"ResSparen", &Menübefehle::ResSparen_Click, &Menüzustand::ResSparen},
         {"VerInfo", &Menübefehle::VerInfo_Click},
-        {"Haleluja", &Menübefehle::Haleluja_Click},
         {"Exit", &Menübefehle::Exit_Click},
         // Start-up's check of the autostart entry.
         {"AutostartPrüfen", &Menübefehle::autostartPrüfen},

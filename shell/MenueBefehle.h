@@ -18,8 +18,6 @@ class Einstellungsspeicher;
 
 namespace wexa::shell {
 
-class BildguckFenster;
-class HalelujaFenster;
 class Menübaum;
 
 // The commands behind the tray menu's items. Each handler is named after its
@@ -28,7 +26,7 @@ class Menübaum;
 class Menübefehle {
 public:
     Menübefehle(Programm& p, Hauptform& f, Startablauf& ablauf, Menübaum& baum,
-                plattform::Traydienste dienste, Menüanbindung& anbindung, QTimer& timer3);
+                plattform::Traydienste dienste, Menüanbindung& anbindung);
     ~Menübefehle();
     Menübefehle(const Menübefehle&) = delete;
     Menübefehle& operator=(const Menübefehle&) = delete;
@@ -63,14 +61,12 @@ public:
     void Screensvr_Click();
     void openCD_Click();
     void openExplorer_Click();
-    void ShowAblage_Click();
     void Rechner_Click();
     void Taskman_Click();
     void User_Click();
     void Ausschalt_Click();
     void CPU_Last_Anz_Click();
     void CPU_Daten_Click();
-    void Haleluja_Click();
     QString Verbindungsart();
     // True after the system accepted to power off or log off: the session ends,
     // so a termination request that follows is no user's doing.
@@ -90,9 +86,6 @@ public:
     void mnCPU_Durchschnitt_Click();
     void mnInternetVerbindung_Click();
 
-    BildguckFenster* bildguckFenster() const { return m_bildguck.get(); }
-    HalelujaFenster* halelujaFenster() const { return m_haleluja.get(); }
-
 private:
     // Asks for a new number with the shared prompt shape; false when nothing changed.
     bool zahlErfragen(const QString& aufforderung, float& wert);
@@ -106,12 +99,9 @@ private:
     Menübaum& m_baum;
     plattform::Traydienste m_dienste;
     Menüanbindung& m_anbindung;
-    QTimer& m_timer3;
     QStringList m_namen;
     QString m_autostartPfad;
     bool m_sitzungEndet = false;
-    std::unique_ptr<BildguckFenster> m_bildguck;
-    std::unique_ptr<HalelujaFenster> m_haleluja;
 };
 
 } // namespace wexa::shell

@@ -2,7 +2,6 @@
 
 #include "AnzeigeFenster.h"
 #include "BenutzerFenster.h"
-#include "HalelujaFenster.h"
 #include "MenueBefehle.h"
 #include "Menuebaum.h"
 #include "Statustick.h"
@@ -95,7 +94,7 @@ void Menüfeld::schließen(int modus) {
 void Menüfeld::trayEinrichten(plattform::Traydienste dienste) {
     if (!m_ablauf || m_tray) return;
     m_tray = std::make_unique<Trayschale>(programm(), *this, *m_ablauf, dienste,
-                                          Hauptzeitgeber{Timer1, Timer2, Timer4, Timer5}, Timer3);
+                                          Hauptzeitgeber{Timer1, Timer2, Timer4, Timer5});
     Menüanbindung& a = m_tray->anbindung();
     a.LaufzeitNeuStarten = [this] { m_status->laufzeitNeuStarten(); };
     a.Timer2Einmal = [this] { m_status->Timer2_AußerTakt(); };
@@ -145,10 +144,7 @@ void Menüfeld::ResSparenAkt(bool an) {
 }
 
 bool Menüfeld::halelujaFarbe(int rot, int grün, int blau) {
-    HalelujaFenster* fenster = m_tray ? m_tray->befehle().halelujaFenster() : nullptr;
-    if (!fenster) return false;
-    fenster->farbeSetzen(QColor(rot, grün, blau));
-    return true;
+    return m_farbziel && m_farbziel(rot, grün, blau);
 }
 
 } // namespace wexa::shell

@@ -30,6 +30,8 @@ public:
     void setStartablauf(Startablauf* ablauf);
     // Where the status tick takes the processor load from (corrected average).
     void setCpuLast(std::function<qint16()> quelle) { m_cpuQuelle = std::move(quelle); }
+    // What Timer3 colours (the colour show); false when there is nothing to colour.
+    void setFarbziel(std::function<bool(int, int, int)> ziel) { m_farbziel = std::move(ziel); }
     Statustick& statustick() const { return *m_status; }
     void Timer5_Timer() override;
     void laufzeitInGesamt() override;
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<AnzeigeFenster> m_anzeige;
     QPointer<BenutzerFenster> m_benutzerFenster;
     std::function<qint16()> m_cpuQuelle;
+    std::function<bool(int, int, int)> m_farbziel;
     std::unique_ptr<Statustick> m_status;
     std::unique_ptr<Trayschale> m_tray;
 };

@@ -3,6 +3,7 @@
 #include "support/Testumgebung.h"
 
 #include "core/Start.h"
+#include "extras/Extras.h"
 #include "platform/sim/SimTraydienste.h"
 #include "shell/MenueBefehle.h"
 #include "shell/Menuebaum.h"
@@ -46,7 +47,7 @@ protected:
         programm->beschäftigt = false;
         tray = std::make_unique<shell::Trayschale>(*programm, form, ablauf, dienste.dienste(),
                                                    shell::Hauptzeitgeber{Timer1, Timer2, Timer4, Timer5},
-                                                   Timer3, &anzeige);
+                                                   &anzeige);
         // The form forwards its tray duties as the real one does.
         form.farbeÜber = [this](const QString& f) { return tray->steuerung().IconFarbe(f); };
         form.beschriftet = [this](const QString& name, const QString& text) {
@@ -66,6 +67,8 @@ protected:
     TrayAufzeichnung anzeige;
     QTimer Timer1, Timer2, Timer3, Timer4, Timer5;
     std::unique_ptr<shell::Trayschale> tray;
+    // The clipboard viewer and the colour show are reached through the menu.
+    extras::Extras extras{*programm, dienste.zwischenablage, Timer3};
     QList<int> geschlossen;
 };
 
