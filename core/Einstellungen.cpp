@@ -38,9 +38,6 @@ struct Schlüssel {
     std::function<QString(const Programm&)> wert;
 };
 
-QString zwei(qint16 n) {
-    return (n < 10 ? QStringLiteral("0") : QString()) + QString::number(n);
-}
 QString mindestens2(const QString& v, const char* ersatz) {
     const QString t = v.trimmed();
     return t.size() < 2 ? QString::fromUtf8(ersatz) : t;
@@ -137,13 +134,13 @@ const std::vector<Schlüssel>& schlüsseltabelle() {
         {"WeckStd",
          [](Lader& l, const QString& v) {
              l.p.einstellungen.weckStd = CInt(l.zahl(v));
-             l.p.einstellungen.weckStdBox = zwei(l.p.einstellungen.weckStd);
+             l.p.einstellungen.weckStdBox = zweistellig(l.p.einstellungen.weckStd);
          },
          [](const Programm& p) { return z(p, qint64(p.einstellungen.weckStd)); }},
         {"WeckMin",
          [](Lader& l, const QString& v) {
              l.p.einstellungen.weckMin = CInt(l.zahl(v));
-             l.p.einstellungen.weckMinBox = zwei(l.p.einstellungen.weckMin);
+             l.p.einstellungen.weckMinBox = zweistellig(l.p.einstellungen.weckMin);
          },
          [](const Programm& p) { return z(p, qint64(p.einstellungen.weckMin)); }},
         {"Wecker_an",

@@ -1,5 +1,7 @@
 #include "Programm.h"
 
+#include "Formate.h"
+
 #include <QCoreApplication>
 #include <cmath>
 
@@ -49,10 +51,8 @@ void Startzustand::zeitAufteilen() {
     const int sekunden = static_cast<int>(std::floor(rest - static_cast<float>(minuten) * 60.0f));
     startMinuten = QString::number(minuten);
     startSekunden = QString::number(sekunden);
-    startzeitText = QStringLiteral("%1:%2:%3")
-                        .arg(startStunde)
-                        .arg(minuten, 2, 10, QLatin1Char('0'))
-                        .arg(sekunden, 2, 10, QLatin1Char('0'));
+    startzeitText = QString::number(startStunde) + QLatin1Char(':') + zweistellig(minuten) +
+                    QLatin1Char(':') + zweistellig(sekunden);
 }
 
 QString großschreiben(const QString& text) {

@@ -12,42 +12,8 @@ namespace wexa::shell {
 
 using namespace plattform;
 
-Laufzeit Laufzeit::aus(double sekunden) {
-    Laufzeit l;
-    double s = std::max(sekunden, 0.0);
-    l.stunden = static_cast<qint64>(std::floor(s / 3600));
-    s -= static_cast<double>(l.stunden) * 3600;
-    l.minuten = static_cast<qint64>(std::floor(s / 60));
-    l.sekunden = static_cast<qint64>(std::floor(s - static_cast<double>(l.minuten) * 60));
-    l.tage = l.stunden / 24;
-    l.stunden -= l.tage * 24;
-    return l;
-}
-
-QString Laufzeit::tagText() const {
-    return tage == 1 ? QStringLiteral("1 Tag, ") : QString::number(tage) + QStringLiteral(" Tage, ");
-}
-
-namespace {
-QString zweistellig(qint64 n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-} // namespace
-
-QString Laufzeit::text() const {
-    return tagText() + QString::number(stunden) + QLatin1Char(':') + zweistellig(minuten) + QLatin1Char(':') +
-           zweistellig(sekunden);
-}
-
-int kalenderwoche(const QDate& datum) {
-    const int ersterWochentag = QDate(datum.year(), 1, 1).dayOfWeek() % 7; // Sunday = 0
-    int woche = (datum.dayOfYear() - 1 + ersterWochentag) / 7 + 1;
-    if (datum.dayOfWeek() == Qt::Sunday) woche -= 1;
-    return woche;
-}
-
-int beats(int sekunden) {
-    return static_cast<int>(rundeGerade(sekunden / 86400.0 * 1000.0));
+int statusKalenderwoche(const QDate& datum) {
+    return kalenderwoche(datum) - (datum.dayOfWeek() == Qt::Sunday ? 1 : 0);
 }
 
 void Farbe::weiter() {
@@ -164,7 +130,8 @@ int Statustick::Timer1_Timer(int intervall) {
         beschriften("Zeit", QStringLiteral("Systemzeit: ") + uhrzeit);
         m_p.aktionen.ausführen(QStringLiteral("WeckfensterUhrzeit"));
         beschriften("Datum", QStringLiteral("Datum: ") + kurzesDatum(jetzt.date(), g) +
-                                 QStringLiteral(",  KW: ") + QString::number(kalenderwoche(jetzt.date())));
+                                 QStringLiteral(",  KW: ") +
+                                 QString::number(statusKalenderwoche(jetzt.date())));
         beschriften("Datum2", QStringLiteral("Internetzeit (Swatchtime): @") +
                                   QString::number(beats(jetzt.time().msecsSinceStartOfDay() / 1000)) +
                                   QStringLiteral(" .Beats"));

@@ -21,10 +21,6 @@ constexpr double tag = 86400;
 // same time on the next day rather than ending.
 constexpr qint64 nachlauf = -20;
 
-QString zweistellig(qint64 n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 // Counts the boxes that are open while it lives.
 class Frage {
 public:

@@ -91,7 +91,11 @@ TEST_F(Status, kalenderwocheBeatsUndTagDesJahres) {
                   {QDate(2026, 1, 1), 1},    {QDate(2026, 1, 4), 1},   {QDate(2026, 1, 5), 2},
                   {QDate(2026, 12, 31), 53}, {QDate(2028, 12, 31), 53}};
     for (const auto& w : wochen)
-        EXPECT_EQ(kalenderwoche(w.datum), w.kw) << w.datum.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(statusKalenderwoche(w.datum), w.kw) << w.datum.toString(Qt::ISODate).toStdString();
+    // The plain rule has no Sunday adjustment.
+    EXPECT_EQ(kalenderwoche(QDate(2023, 1, 1)), 1);
+    EXPECT_EQ(kalenderwoche(QDate(2023, 1, 8)), 2);
+    EXPECT_EQ(kalenderwoche(QDate(2026, 1, 5)), 2);
     EXPECT_EQ(beats(86399), 1000);
     EXPECT_EQ(beats(0), 0);
     EXPECT_EQ(beats(43200), 500);
