@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -50,6 +51,14 @@ public:
     const Farbe& farbe() const { return m_farbe; }
 
 private:
+    // The steps of the status tick, in order.
+    void standbyAusgleichen(const QDateTime& jetzt);
+    void lastPrüfen(int intervall);
+    void laufzeitenBeschriften(double laufSekunden);
+    void uhrUndKalenderBeschriften(const QDateTime& jetzt);
+    void energieBeschriften(double laufSekunden);
+    void zählerBeschriften();
+
     void beschriften(const char* name, const QString& text);
     QString geld(double wert) const;
 
