@@ -38,9 +38,9 @@ struct Schlüssel {
     std::function<QString(const Programm&)> wert;
 };
 
-QString mindestens2(const QString& v, const char* ersatz) {
+QString mindestens2(const QString& v, const QString& ersatz) {
     const QString t = v.trimmed();
-    return t.size() < 2 ? QString::fromUtf8(ersatz) : t;
+    return t.size() < 2 ? ersatz : t;
 }
 
 // Shared load rules.
@@ -149,11 +149,13 @@ const std::vector<Schlüssel>& schlüsseltabelle() {
          },
          [](const Programm& p) { return b(p, p.menü.WeckEinstell); }},
         {"WeckTitel",
-         [](Lader& l, const QString& v) { l.p.einstellungen.weckTitel = mindestens2(v, "PAUSE!!"); },
+         [](Lader& l, const QString& v) {
+             l.p.einstellungen.weckTitel = mindestens2(v, Einstellungen().weckTitel);
+         },
          [](const Programm& p) { return p.einstellungen.weckTitel; }},
         {"WeckMeldung",
          [](Lader& l, const QString& v) {
-             l.p.einstellungen.weckMeldung = mindestens2(v, "Guck mal auf die Uhr!");
+             l.p.einstellungen.weckMeldung = mindestens2(v, Einstellungen().weckMeldung);
          },
          [](const Programm& p) { return p.einstellungen.weckMeldung; }},
         {"WeckerQMT", einschaltenWennWahr("VorQMT"), [](const Programm& p) { return b(p, p.menü.VorQMT); }},
@@ -481,13 +483,7 @@ bool Einstellungsspeicher::laden() {
 }
 
 void Einstellungsspeicher::BenutzerEinstellungenLaden() {
-    auto& e = m_p.einstellungen;
-    e.mpBallGröße = 7;
-    e.mpBallSpeed = 3;
-    e.mpPaddelSpeed = 4;
-    e.mpTopPunkteVomBenutzer = 0;
-    e.fernbedienungAn = false;
-    e.zuneigung = 5;
+    m_p.einstellungen.benutzerwerteZurücksetzen();
     m_p.menü.MultiKopieren = false;
     m_p.menü.AlleMenüpunkte = false;
     m_p.menü.LPT_an = false;
@@ -495,11 +491,6 @@ void Einstellungsspeicher::BenutzerEinstellungenLaden() {
     m_p.menü.IntelliWexa = false;
     m_p.menü.weckmodusSetzen(Menüzustand::Weckmodus::Aus);
     m_p.aktionen.ausführen(QStringLiteral("WeckDeaktivieren"));
-    e.preis = 20;
-    e.cdHintergrund = 65535;
-    e.cdSchrift = 65280;
-    e.cdSchatten = 32768;
-    e.umrechner = QStringLiteral("0,5,0");
 
     const QString pfad = m_p.istStandardbenutzer() ? m_p.wexaIni() : m_p.benutzerIni(m_p.aktuellerBenutzer);
     if (!QFile::exists(pfad)) {

@@ -6,6 +6,11 @@
 
 namespace wexa {
 
+QString verbindungsText(const QString& art) {
+    return art.isEmpty() ? QStringLiteral("Keine Verbindung zum Internet!")
+                         : QStringLiteral("Internetverbindung über ") + art;
+}
+
 QString zweistellig(qint64 n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }

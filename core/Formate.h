@@ -13,6 +13,9 @@ QString kurzesDatum(const QDate& datum, const QLocale& g);
 // The locale's long time without the time zone (German: HH:mm:ss).
 QString langeZeit(const QTime& zeit, const QLocale& g);
 
+// The caption of the connection item for a connection kind ("LAN", "Modem" …; empty: none).
+QString verbindungsText(const QString& art);
+
 // At least two digits, a leading zero below ten ("07", "12", "123").
 QString zweistellig(qint64 n);
 

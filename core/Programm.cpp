@@ -44,6 +44,26 @@ void Programm::Warten(qint32 ms) const {
     }
 }
 
+void Einstellungen::benutzerwerteZurücksetzen() {
+    const Einstellungen standard;
+    mpBallGröße = standard.mpBallGröße;
+    mpBallSpeed = standard.mpBallSpeed;
+    mpPaddelSpeed = standard.mpPaddelSpeed;
+    mpTopPunkteVomBenutzer = standard.mpTopPunkteVomBenutzer;
+    fernbedienungAn = standard.fernbedienungAn;
+    zuneigung = standard.zuneigung;
+    preis = standard.preis;
+    cdHintergrund = standard.cdHintergrund;
+    cdSchrift = standard.cdSchrift;
+    cdSchatten = standard.cdSchatten;
+    umrechner = standard.umrechner;
+}
+
+void Einstellungen::grundwerteZurücksetzen() {
+    benutzerwerteZurücksetzen();
+    leistung = Einstellungen().leistung;
+}
+
 void Startzustand::zeitAufteilen() {
     startStunde = static_cast<int>(std::floor(startzeit / 3600.0f));
     const float rest = startzeit - static_cast<float>(startStunde) * 3600.0f;

@@ -59,6 +59,12 @@ struct Einstellungen {
     qint16 mpPaddelSpeed = 4, mpBallSpeed = 3, mpBallGröße = 7;
     float mpTopPunkteVomBenutzer = 0;
     bool cpuLastAn = false; // the load meter window is switched on
+
+    // The initial values above are the defaults, written once. These put
+    // back the values a user's own file may set (before it is read), and
+    // those plus the power rating (before the shared file is read).
+    void benutzerwerteZurücksetzen();
+    void grundwerteZurücksetzen();
 };
 
 // Check marks, enabled states and captions of the tray menu items that hold

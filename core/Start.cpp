@@ -212,24 +212,17 @@ void Startablauf::Form_Load() {
 
     // The load moment and the base intervals of the main timers.
     s.formGeladen = m_p.plattform.uhr.Now();
-    m_p.intervalle[Timer1Platz] = 500;
-    m_p.intervalle[Timer2Platz] = 60000;
-    m_p.intervalle[Timer4Platz] = 100;
-    m_p.intervalle[Timer5Platz] = 10000;
+    m_p.intervalle[Timer1Platz] = timer1Grundintervall;
+    m_p.intervalle[Timer2Platz] = timer2Grundintervall;
+    m_p.intervalle[Timer4Platz] = timer4Grundintervall;
+    m_p.intervalle[Timer5Platz] = timer5Grundintervall;
 
     // The tray icon, red while loading.
     m_f.trayIconErstellen();
     m_f.IconFarbe(QStringLiteral("Rot"));
 
     // Defaults of the settings the files may override.
-    auto& e = m_p.einstellungen;
-    e.leistung = 250;
-    e.preis = 20;
-    e.cdHintergrund = 65535;
-    e.cdSchrift = 65280;
-    e.cdSchatten = 32768;
-    e.umrechner = QStringLiteral("0,5,0");
-    e.zuneigung = 5;
+    m_p.einstellungen.grundwerteZurücksetzen();
 
     // The autostart entry and the last user.
     ladeText(QStringLiteral("<Autostart?>"));
@@ -288,8 +281,7 @@ void Startablauf::formLoadRest() {
         [this] {
             ladeText(QStringLiteral("<Internet?>"));
             const QString art = m_f.Verbindungsart();
-            m_p.menü.mnInternetVerbindung = art.isEmpty() ? QStringLiteral("Keine Verbindung zum Internet!")
-                                                          : QStringLiteral("Internetverbindung über ") + art;
+            m_p.menü.mnInternetVerbindung = verbindungsText(art);
         },
         [this] {
             m_p.tastenDiesenLauf = 0;

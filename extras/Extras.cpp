@@ -4,6 +4,7 @@
 #include "HalelujaFenster.h"
 
 #include "core/Programm.h"
+#include "core/Zeitgeber.h"
 
 #include <QTimer>
 
@@ -44,7 +45,7 @@ void Extras::ShowAblage_Click() {
 
 void Extras::Haleluja_Click() {
     m_haleluja = !m_haleluja;
-    m_farbzeitgeber.setInterval(10);
+    m_farbzeitgeber.setInterval(timer3Grundintervall);
     if (m_haleluja) {
         m_farbzeitgeber.start();
         if (!m_halelujaFenster)

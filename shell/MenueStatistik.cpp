@@ -102,8 +102,7 @@ void Menübefehle::mnCPU_Durchschnitt_Click() {
 
 void Menübefehle::mnInternetVerbindung_Click() {
     const QString art = Verbindungsart();
-    m_p.menü.mnInternetVerbindung = art.isEmpty() ? QStringLiteral("Keine Verbindung zum Internet!")
-                                                  : QStringLiteral("Internetverbindung über ") + art;
+    m_p.menü.mnInternetVerbindung = verbindungsText(art);
 }
 
 } // namespace wexa::shell

@@ -16,11 +16,11 @@ namespace wexa::shell {
 
 Menüfeld::Menüfeld(Programm& programm, QWidget* parent) : QWidget(parent), Hauptform(programm) {
     setObjectName(QStringLiteral("Menüfeld"));
-    Timer1.setInterval(500);
-    Timer2.setInterval(60000);
-    Timer3.setInterval(10);
-    Timer4.setInterval(100);
-    Timer5.setInterval(10000);
+    Timer1.setInterval(timer1Grundintervall);
+    Timer2.setInterval(timer2Grundintervall);
+    Timer3.setInterval(timer3Grundintervall);
+    Timer4.setInterval(timer4Grundintervall);
+    Timer5.setInterval(timer5Grundintervall);
 
     m_status = std::make_unique<Statustick>(programm, *this,
                                             [this] { return m_cpuQuelle ? m_cpuQuelle() : qint16(0); });

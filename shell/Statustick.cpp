@@ -229,8 +229,7 @@ int Statustick::Timer5_Timer() {
     m_p.cpuDurchschnitt = static_cast<float>(rundeGerade(m_p.cpuSumme / m_p.cpuAnzahl * 100) / 100);
     if (m_p.hochlast) return -1;
     const QString art = m_f.Verbindungsart();
-    m_p.menü.mnInternetVerbindung = art.isEmpty() ? QStringLiteral("Keine Verbindung zum Internet!")
-                                                  : QStringLiteral("Internetverbindung über ") + art;
+    m_p.menü.mnInternetVerbindung = verbindungsText(art);
     m_f.menüBeschriften(QStringLiteral("mnInternetVerbindung"), m_p.menü.mnInternetVerbindung);
     if (m_p.menü.mnAnimiertesIcon) m_f.animationStarten(QString());
     return kompensiertesIntervall(m_p.intervalle[Timer5Platz], uhr.GetTickCount() - anfang);

@@ -94,7 +94,7 @@ void Traysteuerung::mausNachricht(int nachricht) {
 }
 
 void Traysteuerung::ResSparenAkt(bool an) {
-    const int takt = an ? 2000 : 500;
+    const int takt = an ? 2000 : timer1Grundintervall;
     m_zeitgeber.Timer1.setInterval(takt);
     m_p.intervalle[Timer1Platz] = static_cast<quint16>(takt);
     for (QTimer* t : {&m_zeitgeber.Timer2, &m_zeitgeber.Timer4, &m_zeitgeber.Timer5}) {

@@ -85,8 +85,8 @@ void Wecker::WeckDeaktivieren_Click() {
     auto& e = m_p.einstellungen;
     e.weckStdBox.clear();
     e.weckMinBox.clear();
-    e.weckTitel = QStringLiteral("PAUSE!!");
-    e.weckMeldung = QStringLiteral("Guck mal auf die Uhr!");
+    e.weckTitel = Einstellungen().weckTitel;
+    e.weckMeldung = Einstellungen().weckMeldung;
     WeckRunterfahrenCheck = false;
     RMinEinstell = QStringLiteral("1");
     m_ausgelöst = false;

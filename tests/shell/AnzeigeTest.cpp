@@ -399,7 +399,7 @@ TEST_F(AnzeigeWidget, gleitetAufDemBildschirmEinUndAus) {
         größteBreite = std::max(größteBreite, f->width());
         return !f->isVisible();
     }));
-    EXPECT_EQ(größteBreite, shell::twipsZuPixel(Anzeigeablauf::volleBreite));
+    EXPECT_EQ(größteBreite, twipsZuPixel(Anzeigeablauf::volleBreite));
 }
 
 TEST_F(AnzeigeWidget, klickAufTextSchliesstKlickDanebenSchrumpft) {
