@@ -1,3 +1,4 @@
+#include "calc/Rechenfunktionen.h"
 #include "core/Benutzer.h"
 #include "core/Programm.h"
 #include "core/Start.h"
@@ -49,6 +50,8 @@ int main(int argc, char* argv[]) {
     menüfeld.setStartablauf(&ablauf);
     wexa::plattform::LinuxTraydienste traydienste;
     menüfeld.trayEinrichten(traydienste.dienste());
+    // The calculators register their actions in the action table.
+    wexa::rechner::Rechenfunktionen rechner(programm, menüfeld);
     // The resource-saving mode unloads the splash if it is still there.
     menüfeld.tray()->anbindung().LadeFensterEntladen = [&lade] { lade.entladen(); };
 

@@ -4,7 +4,7 @@
 #   0. clang-format 14 over every tracked C++ file: any difference fails,
 #   1. unit and end-to-end tests (ctest, all labels),
 #   2. the unit tests again under AddressSanitizer and UBSan,
-#   3. the settings fuzz target (clang, libFuzzer) for a bounded time.
+#   3. the fuzz targets (clang, libFuzzer), each for a bounded time.
 # Ends with the line "N passed, N failed" over all stages and exits non-zero
 # when anything failed. Build folders and the fuzz time can be chosen through
 # WEXA_BUILD, WEXA_BUILD_ASAN, WEXA_BUILD_FUZZ and WEXA_FUZZ_SEKUNDEN.
@@ -85,23 +85,27 @@ else
     stufe_fehlgeschlagen "Sanitizer" "Build fehlgeschlagen"
 fi
 
-# 3. The fuzz target, from the seed corpus, for a bounded time. New inputs go
-# to the build folder; the seeds in fuzz/corpus stay as they are.
+# 3. The fuzz targets, each from its seed corpus, for a bounded time. New
+# inputs go to the build folder; the seeds in fuzz/ stay as they are.
 abschnitt "Fuzz-Build ($BUILD_FUZZ)"
+ziele=(einstellungen:corpus eingaben:corpus-eingaben)
 if CC=clang CXX=clang++ cmake -S . -B "$BUILD_FUZZ" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXA_FUZZ=ON -DWEXA_TESTS=OFF \
     -DWEXA_WERROR=ON &&
-    cmake --build "$BUILD_FUZZ" -j"$JOBS" --target wexa_fuzz_einstellungen; then
-    abschnitt "Fuzzing ${FUZZ_SEKUNDEN}s"
-    mkdir -p "$BUILD_FUZZ/korpus" "$BUILD_FUZZ/funde"
-    if "$BUILD_FUZZ/fuzz/wexa_fuzz_einstellungen" -max_total_time="$FUZZ_SEKUNDEN" -timeout=30 \
-        -print_final_stats=1 -artifact_prefix="$BUILD_FUZZ/funde/" "$BUILD_FUZZ/korpus" fuzz/corpus \
-        >"$BUILD_FUZZ/fuzz.log" 2>&1; then
-        bestanden=$((bestanden + 1))
-        stufen+=("Fuzzing: keine Funde ($(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$BUILD_FUZZ/fuzz.log" | grep -Eo '[0-9]+$') Eingaben)")
-    else
-        tail -n 60 "$BUILD_FUZZ/fuzz.log"
-        stufe_fehlgeschlagen "Fuzzing" "Fund, siehe $BUILD_FUZZ/funde/ und $BUILD_FUZZ/fuzz.log"
-    fi
+    cmake --build "$BUILD_FUZZ" -j"$JOBS" --target wexa_fuzz_einstellungen wexa_fuzz_eingaben; then
+    for ziel in "${ziele[@]}"; do
+        name=${ziel%%:*} korpus=${ziel#*:}
+        abschnitt "Fuzzing $name ${FUZZ_SEKUNDEN}s"
+        mkdir -p "$BUILD_FUZZ/korpus-$name" "$BUILD_FUZZ/funde"
+        if "$BUILD_FUZZ/fuzz/wexa_fuzz_$name" -max_total_time="$FUZZ_SEKUNDEN" -timeout=30 \
+            -print_final_stats=1 -artifact_prefix="$BUILD_FUZZ/funde/$name-" "$BUILD_FUZZ/korpus-$name" \
+            "fuzz/$korpus" >"$BUILD_FUZZ/fuzz-$name.log" 2>&1; then
+            bestanden=$((bestanden + 1))
+            stufen+=("Fuzzing $name: keine Funde ($(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$BUILD_FUZZ/fuzz-$name.log" | grep -Eo '[0-9]+$') Eingaben)")
+        else
+            tail -n 60 "$BUILD_FUZZ/fuzz-$name.log"
+            stufe_fehlgeschlagen "Fuzzing $name" "Fund, siehe $BUILD_FUZZ/funde/ und $BUILD_FUZZ/fuzz-$name.log"
+        fi
+    done
 else
     stufe_fehlgeschlagen "Fuzzing" "Build fehlgeschlagen"
 fi

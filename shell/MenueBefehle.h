@@ -102,6 +102,7 @@ private:
     QStringList m_namen;
     QString m_autostartPfad;
     bool m_sitzungEndet = false;
+    bool m_editorWarten = false;
 };
 
 } // namespace wexa::shell

@@ -17,6 +17,8 @@ namespace wexa::shell {
 Menüfeld::Menüfeld(Programm& programm, QWidget* parent) : QWidget(parent), Hauptform(programm) {
     setObjectName(QStringLiteral("Menüfeld"));
     Timer1.setInterval(timer1Grundintervall);
+    // The status tick stays on the second the clock synchronisation started it on.
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer2.setInterval(timer2Grundintervall);
     Timer3.setInterval(timer3Grundintervall);
     Timer4.setInterval(timer4Grundintervall);

@@ -63,6 +63,14 @@ void Testform::zustandsaktionen() {
         [&p] { return p.einstellungen.cpuLastAn; });
 }
 
+void Testform::ResSparenAkt(bool an) {
+    sparen << an;
+    if (beiSparen)
+        beiSparen(an);
+    else
+        programm().intervalle[Timer1Platz] = an ? 2000 : timer1Grundintervall;
+}
+
 void Testform::IconFarbe(const QString& farbe) {
     Hauptform::IconFarbe(farbeÜber ? farbeÜber(farbe) : farbe);
     farben << iconFarbe();

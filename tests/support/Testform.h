@@ -35,7 +35,9 @@ public:
     void timerAnhalten() override { ereignisse << QStringLiteral("Timer aus"); }
     void timerStarten() override { ereignisse << QStringLiteral("Timer an"); }
     void laufzeitInGesamt() override { ereignisse << QStringLiteral("Gesamt"); }
-    void ResSparenAkt(bool an) override { sparen << an; }
+    // Records the switch and hands it to `beiSparen`, or else sets Timer1's
+    // base interval as the tray does.
+    void ResSparenAkt(bool an) override;
     bool halelujaFarbe(int, int, int) override { return halelujaFenster; }
     void programmBeenden() override { beendet = true; }
 
@@ -56,6 +58,7 @@ public:
     std::function<void(const QString&, const QString&)> beschriftet;
     std::function<void()> beiToolTip;
     std::function<void(const QString&)> beiAktion;
+    std::function<void(bool)> beiSparen;
 
 private:
     void zustandsaktionen();
