@@ -187,12 +187,21 @@ void benutzerErmitteln(Programm& p) {
         if (nameAlsDateiSicher(p.aktuellerBenutzer)) {
             QDir().mkpath(p.geloggtOrdner());
             const Benutzerliste liste = benutzerliste(p);
-            if (!liste.existiert()) liste.schreiben({p.aktuellerBenutzer});
+            if (!liste.existiert()) {
+                QString fehler;
+                if (liste.schreiben({p.aktuellerBenutzer}, &fehler)) return;
+                // No list to say otherwise: the remembered user stays.
+                p.FehlerLog(75, fehler, QStringLiteral("BenutzerListe.ini schreiben"));
+                return;
+            }
             if (liste.suchen(p.aktuellerBenutzer)) return;
         }
         p.aktuellerBenutzer = computer;
     }
-    textdatei::ersetzen(letzter, computer + QStringLiteral("\r\n"));
+    // The next save writes Letzter.ini again and reports a failure with a box.
+    QString fehler;
+    if (!textdatei::ersetzen(letzter, computer + QStringLiteral("\r\n"), &fehler))
+        p.FehlerLog(75, fehler, QStringLiteral("Letzter.ini schreiben"));
     if (p.aktuellerBenutzer.isEmpty()) p.aktuellerBenutzer = computer;
 }
 

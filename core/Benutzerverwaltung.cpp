@@ -3,10 +3,11 @@
 #include "Benutzer.h"
 #include "Hauptform.h"
 #include "Programm.h"
+#include "Textdatei.h"
+#include "platform/Dateiersatz.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace wexa {
 
@@ -117,10 +118,8 @@ bool Benutzerverwaltung::nameGültig(const QString& name) {
 
 void Benutzerverwaltung::listenFehler(const QString& fehler) {
     m_p.FehlerLog(75, fehler, QStringLiteral("BenutzerListe.ini schreiben"));
-    m_p.plattform.dialoge.MsgBox(
-        QStringLiteral("BenutzerListe.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, "
-                       "keine Zugriffsrechte oder Datenträger voll."),
-        vbCritical, QStringLiteral("Wexa - Fatal Error"));
+    m_p.plattform.dialoge.MsgBox(textdatei::schreibfehlerMeldung({QStringLiteral("BenutzerListe.ini")}),
+                                 vbCritical, QStringLiteral("Wexa - Fatal Error"));
 }
 
 bool Benutzerverwaltung::listeSchreiben(const QStringList& zeilen) {
@@ -214,12 +213,12 @@ void Benutzerverwaltung::einstellungenUmziehen(const QString& alt, const QString
     if (quelle.open(QIODevice::ReadOnly)) {
         const QByteArray inhalt = quelle.readAll();
         quelle.close();
-        QSaveFile ziel(m_p.benutzerIni(neu));
-        if (ziel.open(QIODevice::WriteOnly) && ziel.write(inhalt) == inhalt.size() && ziel.commit()) {
+        // The WriteIni that follows the rename saves the same file again and
+        // reports it if it still fails; the old file stays until the copy exists.
+        if (plattform::dateiErsetzen(m_p.benutzerIni(neu), inhalt, &fehler)) {
             QFile::remove(von);
             return;
         }
-        fehler = ziel.errorString();
     } else {
         fehler = quelle.errorString();
     }

@@ -533,10 +533,8 @@ void Einstellungsspeicher::WriteIni() {
     QString fehler;
     if (!textdatei::ersetzen(m_p.wexaIni(), wexaIniText() + QStringLiteral("\r\n"), &fehler)) {
         m_p.FehlerLog(75, fehler, QStringLiteral("WriteIni"));
-        m_p.plattform.dialoge.MsgBox(
-            QStringLiteral("Wexa.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, "
-                           "keine Zugriffsrechte oder Datenträger voll."),
-            plattform::vbCritical, QStringLiteral("Fatal Error"));
+        m_p.plattform.dialoge.MsgBox(textdatei::schreibfehlerMeldung({QStringLiteral("Wexa.ini")}),
+                                     plattform::vbCritical, QStringLiteral("Fatal Error"));
         QDir().mkpath(m_p.geloggtOrdner());
         m_p.Warten(50);
     }
@@ -547,15 +545,27 @@ void Einstellungsspeicher::WriteIni() {
         if (textdatei::anhängenRoh(ziel, m_p.chatbotProtokoll)) m_p.chatbotProtokoll.clear();
     }
 
+    // The user's own file and Letzter.ini are reported together, so a full
+    // disk costs one box more, not one per file.
+    QStringList nichtGeschrieben;
     if (!m_p.istStandardbenutzer()) {
         // A user's settings must not be dropped just because the folder is new.
         QDir().mkpath(m_p.geloggtOrdner());
-        textdatei::ersetzen(m_p.benutzerIni(m_p.aktuellerBenutzer),
-                            benutzerIniText() + QStringLiteral("\r\n"));
+        if (!textdatei::ersetzen(m_p.benutzerIni(m_p.aktuellerBenutzer),
+                                 benutzerIniText() + QStringLiteral("\r\n"), &fehler)) {
+            m_p.FehlerLog(75, fehler, QStringLiteral("WriteIni"));
+            nichtGeschrieben << m_p.aktuellerBenutzer + QStringLiteral(".ini");
+        }
     }
 
     m_p.Warten(100);
-    textdatei::ersetzen(m_p.letzterIni(), m_p.aktuellerBenutzer + QStringLiteral("\r\n"));
+    if (!textdatei::ersetzen(m_p.letzterIni(), m_p.aktuellerBenutzer + QStringLiteral("\r\n"), &fehler)) {
+        m_p.FehlerLog(75, fehler, QStringLiteral("WriteIni"));
+        nichtGeschrieben << QStringLiteral("Letzter.ini");
+    }
+    if (!nichtGeschrieben.isEmpty())
+        m_p.plattform.dialoge.MsgBox(textdatei::schreibfehlerMeldung(nichtGeschrieben), plattform::vbCritical,
+                                     QStringLiteral("Fatal Error"));
 }
 
 } // namespace wexa

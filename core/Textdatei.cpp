@@ -1,7 +1,8 @@
 #include "Textdatei.h"
 
+#include "platform/Dateiersatz.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -76,22 +77,14 @@ bool anhängen(const QString& pfad, const QStringList& zeilen) {
 }
 
 bool ersetzen(const QString& pfad, const QString& text, QString* fehler) {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (fehler) *fehler = f.errorString();
-        return false;
-    }
-    const QByteArray b = kodieren(text);
-    if (f.write(b) != b.size()) {
-        if (fehler) *fehler = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (fehler) *fehler = f.errorString();
-        return false;
-    }
-    return true;
+    return plattform::dateiErsetzen(pfad, kodieren(text), fehler);
+}
+
+QString schreibfehlerMeldung(const QStringList& dateien) {
+    const QString wer = dateien.size() > 1 ? QStringLiteral(" können") : QStringLiteral(" kann");
+    return dateien.join(QStringLiteral(" und ")) + wer +
+           QStringLiteral(" nicht geschrieben werden.\rEvtl. Schreibschutz, keine Zugriffsrechte oder "
+                          "Datenträger voll.");
 }
 
 bool leerAnlegen(const QString& pfad) {

@@ -24,9 +24,13 @@ bool anhängen(const QString& pfad, const QStringList& zeilen);
 // Appends raw text as it stands.
 bool anhängenRoh(const QString& pfad, const QString& text);
 
-// Replaces the file atomically: a crash, a kill or a full disk leaves either
-// the old or the new file, never a mixture. `fehler` receives the reason.
+// Replaces the file atomically: a crash, a kill, a full disk or a size limit
+// leaves either the old or the new file, never a mixture, and every failure
+// is reported (false, `fehler` receives the reason).
 bool ersetzen(const QString& pfad, const QString& text, QString* fehler = nullptr);
+
+// The message for files that could not be saved, named in `dateien`.
+QString schreibfehlerMeldung(const QStringList& dateien);
 
 // Creates an empty file unless it exists.
 bool leerAnlegen(const QString& pfad);

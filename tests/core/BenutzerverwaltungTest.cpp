@@ -2,6 +2,7 @@
 #include "core/Benutzer.h"
 #include "core/Hauptform.h"
 #include "core/Programm.h"
+#include "support/Kindprozess.h"
 #include "support/Testumgebung.h"
 
 #include <QDir>
@@ -213,6 +214,25 @@ TEST_F(Benutzerverwaltung_, nichtSchreibbareListeWirdGemeldet) {
     ASSERT_EQ(log().size(), 1); // the error, no "erstellte den Benutzer"
     EXPECT_TRUE(log()[0].startsWith(QStringLiteral("Fehler: BenutzerListe.ini schreiben, Nr. 75, ")))
         << log()[0].toStdString();
+}
+
+TEST_F(Benutzerverwaltung_, vollerDatenträgerLeertDieListeNicht) {
+    const QByteArray vorher = liste();
+    const int ergebnis = test::imKind(
+        [&] {
+            hinzufügenName(QStringLiteral("paul"));
+            passwortAnlegen(QStringLiteral("paul"), {}, {});
+            sim.dialoge.erwarte(msgBox(
+                QStringLiteral("Wexa - Fatal Error"),
+                QStringLiteral("BenutzerListe.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, "
+                               "keine Zugriffsrechte oder Datenträger voll."),
+                vbCritical, vbOK));
+            const bool gemeldetErfolg = v.hinzufügen();
+            return !gemeldetErfolg && sim.dialoge.fehler().isEmpty() && sim.dialoge.offen() == 0 ? 0 : 1;
+        },
+        4);
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(liste(), vorher);
 }
 
 // --- renaming --------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "core/Einstellungen.h"
 #include "core/Hauptform.h"
 #include "core/Programm.h"
+#include "support/Kindprozess.h"
 #include "support/Testumgebung.h"
 
 #include <QDir>
@@ -277,6 +278,37 @@ TEST_F(EinstellungenDatei, schreibfehlerMeldetUndSchreibtDenRestTrotzdem) {
                     .startsWith(QStringLiteral("Fehler: WriteIni, Nr. ")));
     EXPECT_TRUE(QDir(programm->geloggtOrdner()).exists());
     EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("ARBEITSPLATZ\r\n"));
+}
+
+TEST_F(EinstellungenDatei, vollerDatenträgerLässtJedeDateiGanzUndMeldetJede) {
+    programm->aktuellerBenutzer = QStringLiteral("bert");
+    QDir().mkpath(programm->geloggtOrdner());
+    const QByteArray wexaIni = "Leistung= 300\r\nkWh_Gesamt= 1234,5\r\nStd_Gesamt= 77\r\n";
+    const QByteArray bertIni = "Benutzer= bert\r\nZuneigung= 7\r\n";
+    ini(QString::fromLatin1(wexaIni));
+    schreibe(QStringLiteral("Geloggt/bert.ini"), bertIni);
+    schreibe(QStringLiteral("Letzter.ini"), "bert\r\n");
+    // Every file may hold two bytes: each save fails, as on a full disk.
+    const int ergebnis = test::imKind(
+        [&] {
+            sim.dialoge.erwarte(sim::msgBox(
+                fatal,
+                QStringLiteral("Wexa.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, keine "
+                               "Zugriffsrechte oder Datenträger voll."),
+                vbCritical, vbOK));
+            sim.dialoge.erwarte(
+                sim::msgBox(fatal,
+                            QStringLiteral("bert.ini und Letzter.ini können nicht geschrieben werden.\rEvtl. "
+                                           "Schreibschutz, keine Zugriffsrechte oder Datenträger voll."),
+                            vbCritical, vbOK));
+            speicher.WriteIni();
+            return sim.dialoge.fehler().isEmpty() && sim.dialoge.offen() == 0 ? 0 : 1;
+        },
+        2);
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(lies(QStringLiteral("Wexa.ini")), wexaIni);
+    EXPECT_EQ(lies(QStringLiteral("Geloggt/bert.ini")), bertIni);
+    EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("bert\r\n"));
 }
 
 TEST_F(EinstellungenDatei, chatbotProtokollWirdAngehängtUndGeleert) {

@@ -1,7 +1,9 @@
 #include "core/Ereignisprotokoll.h"
 #include "core/Textdatei.h"
+#include "support/Kindprozess.h"
 #include "support/Testumgebung.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -44,6 +46,32 @@ TEST_F(Textdatei, ersetzenLässtBeiFehlerDieAlteDateiStehen) {
         textdatei::ersetzen(ordner() + QStringLiteral("/gibtsnicht/x.ini"), QStringLiteral("x"), &fehler));
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_EQ(lies(QStringLiteral("Wexa.ini")), QByteArray("neu\r\n"));
+}
+
+TEST_F(Textdatei, ersetzenUnterEinerGrößengrenzeLässtDieAlteDateiGanzUndMeldetEs) {
+    // A size limit refuses writes past it the way a full disk does. Short
+    // texts matter most: they fit a write buffer and fail only at its flush.
+    const QByteArray alt = "Leistung= 250\r\nkWh_Gesamt= 1234,5\r\n";
+    const struct {
+        qsizetype länge;
+        bool gelingt;
+    } fälle[] = {{300, true}, {513, false}, {4000, false}, {200000, false}};
+    for (const auto& f : fälle) {
+        schreibe(QStringLiteral("Wexa.ini"), alt);
+        const QString neu(f.länge, QLatin1Char('x'));
+        const int ergebnis = test::imKind(
+            [&] {
+                QString fehler;
+                const bool ok = textdatei::ersetzen(datei(QStringLiteral("Wexa.ini")), neu, &fehler);
+                if (ok != f.gelingt) return 1;
+                return ok || !fehler.isEmpty() ? 0 : 2;
+            },
+            512);
+        EXPECT_EQ(ergebnis, 0) << f.länge;
+        EXPECT_TRUE(lies(QStringLiteral("Wexa.ini")) == (f.gelingt ? neu.toLatin1() : alt)) << f.länge;
+        // No temporary file is left behind.
+        EXPECT_EQ(QDir(ordner()).entryList(QDir::Files), QStringList{QStringLiteral("Wexa.ini")}) << f.länge;
+    }
 }
 
 TEST_F(Textdatei, anhängenLegtAnUndHängtMitCrLfAn) {
