@@ -103,7 +103,9 @@ const std::vector<Schlüssel>& schlüsseltabelle() {
     static const std::vector<Schlüssel> tabelle = {
         {"HauptPfad",
          [](Lader& l, const QString& v) {
-             if (l.p.hauptPfad.isEmpty() && !v.trimmed().isEmpty()) l.p.hauptPfad = v.trimmed();
+             if (l.p.hauptPfad.isEmpty() && !v.trimmed().isEmpty() &&
+                 !textdatei::hatSteuerzeichen(v.trimmed()))
+                 l.p.hauptPfad = v.trimmed();
          },
          [](const Programm& p) { return p.hauptPfad; }},
         {"Leistung", [](Lader& l, const QString& v) { l.p.einstellungen.leistung = CSng(l.zahl(v)); },

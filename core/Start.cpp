@@ -65,8 +65,9 @@ bool Startablauf::hauptpfadErmitteln() {
     QString wert = zeile.mid(zeile.indexOf(QLatin1Char('=')) + 1).trimmed();
     if (wert.size() > 1 && (wert.endsWith(QLatin1Char('/')) || wert.endsWith(QLatin1Char('\\'))))
         wert.chop(1);
-    // On this system a usable main path is an absolute folder.
-    if (!wert.startsWith(QLatin1Char('/'))) {
+    // On this system a usable main path is an absolute folder; a control
+    // character means the line swallowed more than the path.
+    if (!wert.startsWith(QLatin1Char('/')) || textdatei::hatSteuerzeichen(wert)) {
         m_p.plattform.dialoge.MsgBox(
             QStringLiteral("Falscher Updateparameter, bitte folgendermaßen angeben: (Beispiel)\r"
                            "-update K:\\Alle\\KALVEK\\Wexa [ohne abschließenden Backslash]\rAngegeben: ") +

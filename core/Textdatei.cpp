@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace wexa::textdatei {
 
 namespace {
@@ -40,26 +42,47 @@ QString dekodieren(const QByteArray& zeile) {
 bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& zeile) {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    // One buffer for every line, with room for one byte more than a line may
-    // have plus the terminating zero: a file of many short lines must not cost
-    // a buffer of the longest possible line each.
-    QByteArray puffer(maxZeilenlänge + 2, Qt::Uninitialized);
-    while (!f.atEnd()) {
-        const qint64 n = f.readLine(puffer.data(), puffer.size());
+    // Read in blocks and split at CR LF, LF or a lone CR (older editors end
+    // lines with CR only). One line buffer of bounded size serves the whole
+    // file; the rest of an over-long line is skipped.
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    QByteArray b;
+    bool offen = false;  // a line has begun and not yet been handed on
+    bool nachCr = false; // the last line ended in CR: a LF right after belongs to it
+    for (;;) {
+        const qint64 n = f.read(block.data(), block.size());
         if (n <= 0) break;
-        QByteArray b(puffer.constData(), n);
-        if (!b.endsWith('\n') && b.size() > maxZeilenlänge) {
-            // Keep the allowed part and skip the remainder of an over-long line.
-            b.truncate(maxZeilenlänge);
-            char c = 0;
-            while (f.getChar(&c) && c != '\n') {
+        const char* p = block.constData();
+        const char* const ende = p + n;
+        if (nachCr && *p == '\n') ++p;
+        nachCr = false;
+        while (p < ende) {
+            const char* z = p;
+            while (z < ende && *z != '\r' && *z != '\n')
+                ++z;
+            const qsizetype platz = maxZeilenlänge - b.size();
+            b.append(p, std::min<qsizetype>(platz, z - p));
+            offen = true;
+            if (z == ende) break;
+            if (!zeile(dekodieren(b))) return true;
+            b.clear();
+            offen = false;
+            p = z + 1;
+            if (*z == '\r') {
+                if (p == ende)
+                    nachCr = true;
+                else if (*p == '\n')
+                    ++p;
             }
         }
-        while (b.endsWith('\n') || b.endsWith('\r'))
-            b.chop(1);
-        if (!zeile(dekodieren(b))) break;
     }
+    if (offen) zeile(dekodieren(b));
     return true;
+}
+
+bool hatSteuerzeichen(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 bool anhängenRoh(const QString& pfad, const QString& text) {

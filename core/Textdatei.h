@@ -15,9 +15,14 @@ QString dekodieren(const QByteArray& zeile);
 // Longest line handed to a reader; the rest of a longer line is skipped.
 inline constexpr qsizetype maxZeilenlänge = 64 * 1024;
 
-// Calls `zeile` for every line (CR/LF stripped) until it returns false.
+// Calls `zeile` for every line until it returns false. A line ends at
+// CR LF, LF or a lone CR; the line end is not passed on.
 // Returns false when the file could not be opened.
 bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& zeile);
+
+// True when the text holds a control character (line ends, tabs, NUL ...):
+// no valid path or name has one.
+bool hatSteuerzeichen(const QString& text);
 
 // Appends each line followed by CR LF; opens, writes and closes.
 bool anhängen(const QString& pfad, const QStringList& zeilen);

@@ -73,6 +73,17 @@ TEST_F(EinstellungenDatei, schlüsselUnabhängigVonGroßschreibungLetzteZeileGew
     EXPECT_TRUE(e.cdPosition.isEmpty());
 }
 
+TEST_F(EinstellungenDatei, nurCrAlsZeilenendeVerliertNichts) {
+    programm->hauptPfad.clear();
+    ini(QStringLiteral("HauptPfad= /srv/wexa\rLeistung= 300\rkWh_Gesamt= 12,5\rStd_Gesamt= 7\r"
+                       "Benutzer= bert\r"));
+    EXPECT_TRUE(speicher.laden());
+    EXPECT_EQ(programm->hauptPfad, QStringLiteral("/srv/wexa"));
+    EXPECT_FLOAT_EQ(programm->einstellungen.leistung, 300);
+    EXPECT_EQ(programm->einstellungen.kwhGesamt, Währung::aus(12.5));
+    EXPECT_DOUBLE_EQ(programm->einstellungen.stdGesamt, 7);
+}
+
 TEST_F(EinstellungenDatei, wahrheitswerteUndIhreHandler) {
     ini(QStringLiteral(
         "WeckerQMT= Wahr\r\nIntelliWexa_an= True\r\nMeldungen_an= Falsch\r\nAnimiertesIcon= Wahr\r\n"

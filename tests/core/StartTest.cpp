@@ -185,6 +185,23 @@ TEST_F(Start, hauptpfadAusWexaIni) {
     EXPECT_EQ(programm->hauptPfad, QStringLiteral("/srv/wexa"));
 }
 
+TEST_F(Start, hauptpfadAusWexaIniMitNurCrAlsZeilenende) {
+    schreibe(QStringLiteral("Wexa.ini"),
+             "Leistung= 1\rHauptPfad= /srv/wexa\rkWh_Gesamt= 5\rBenutzer= bert\r");
+    ASSERT_TRUE(starte(QString()));
+    EXPECT_EQ(programm->hauptPfad, QStringLiteral("/srv/wexa"));
+}
+
+TEST_F(Start, hauptpfadMitSteuerzeichenBeendetDenStart) {
+    schreibe(QStringLiteral("Wexa.ini"), "HauptPfad= /srv/we\x01xa\r\n");
+    sim.dialoge.erwarte(sim::msgBox(
+        QStringLiteral("Fatal Error"),
+        QStringLiteral("Falscher Updateparameter, bitte folgendermaßen angeben: (Beispiel)\r-update "
+                       "K:\\Alle\\KALVEK\\Wexa [ohne abschließenden Backslash]\rAngegeben: ; /srv/we\x01xa"),
+        vbCritical, vbOK));
+    EXPECT_FALSE(starte(QString()));
+}
+
 TEST_F(Start, leererHauptpfadBeendetDenStart) {
     schreibe(QStringLiteral("Wexa.ini"), "HauptPfad= \r\n");
     sim.dialoge.erwarte(sim::msgBox(

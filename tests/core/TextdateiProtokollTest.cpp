@@ -36,6 +36,26 @@ TEST_F(Textdatei, zeilenweiseGemischteKodierungUndÜberlangeZeilen) {
     EXPECT_EQ(z[3], QStringLiteral("ende"));
 }
 
+TEST_F(Textdatei, crLfUndCrAlleinBeendenEineZeile) {
+    const struct {
+        QByteArray inhalt;
+        QStringList zeilen;
+    } fälle[] = {
+        {"a\rb\r\nc\nd", {"a", "b", "c", "d"}},
+        {"a\r\rb\r", {"a", "", "b"}},
+        {"\r\n\n", {"", ""}},
+        // CR as the last byte of one read block, LF as the first of the next.
+        {QByteArray(64 * 1024 - 1, 'x') + "\r\nende", {QString(64 * 1024 - 1, QLatin1Char('x')), "ende"}},
+    };
+    for (const auto& f : fälle) {
+        schreibe(QStringLiteral("t.txt"), f.inhalt);
+        EXPECT_EQ(zeilen(QStringLiteral("t.txt")), f.zeilen) << f.inhalt.left(20).toStdString();
+    }
+    EXPECT_TRUE(textdatei::hatSteuerzeichen(QStringLiteral("/srv/a\tb")));
+    EXPECT_TRUE(textdatei::hatSteuerzeichen(QStringLiteral("/srv/a\x7f")));
+    EXPECT_FALSE(textdatei::hatSteuerzeichen(QStringLiteral("/srv/Größe €")));
+}
+
 TEST_F(Textdatei, ersetzenLässtBeiFehlerDieAlteDateiStehen) {
     schreibe(QStringLiteral("Wexa.ini"), "alt\r\n");
     ASSERT_TRUE(textdatei::ersetzen(datei(QStringLiteral("Wexa.ini")), QStringLiteral("neu\r\n")));
