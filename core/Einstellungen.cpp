@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <span>
 
@@ -460,12 +461,27 @@ void Einstellungsspeicher::leseDatei(const QString& pfad, bool proBenutzer) {
     if (lader.fernbedienungNeuÖffnen) m_f.fernbedienungNeuÖffnen();
 }
 
+bool Einstellungsspeicher::unlesbar(const QString& pfad, const QString& name) {
+    QFile f(pfad);
+    if (f.open(QIODevice::ReadOnly)) return false;
+    if (!m_p.unlesbareDateien.contains(pfad)) m_p.unlesbareDateien << pfad;
+    m_p.FehlerLog(75, f.errorString(), name + QStringLiteral(" lesen"));
+    m_p.plattform.dialoge.MsgBox(
+        name +
+            QStringLiteral(" ist vorhanden, kann aber nicht gelesen werden (evtl. keine Zugriffsrechte).\r"
+                           "Die Einstellungen daraus werden nicht geladen, und ") +
+            name + QStringLiteral(" wird bis zum Ende von Wexa nicht überschrieben."),
+        plattform::vbCritical, QStringLiteral("Fatal Error"));
+    return true;
+}
+
 bool Einstellungsspeicher::laden() {
     const QString pfad = m_p.wexaIni();
     if (!QFile::exists(pfad)) {
         textdatei::leerAnlegen(pfad);
         m_p.FehlerLog(0, {}, QStringLiteral("Wexa.ini laden, Wexa.ini gibts nich"));
     }
+    if (unlesbar(pfad, QStringLiteral("Wexa.ini"))) return false;
     try {
         leseDatei(pfad, false);
         return true;
@@ -507,6 +523,7 @@ void Einstellungsspeicher::BenutzerEinstellungenLaden() {
         WriteIni();
         return;
     }
+    if (unlesbar(pfad, QFileInfo(pfad).fileName())) return;
     try {
         leseDatei(pfad, true);
     } catch (const LaufzeitFehler& fehler) {
@@ -533,7 +550,9 @@ void Einstellungsspeicher::WriteIni() {
     if (e.weckMeldung.isEmpty()) e.weckMeldung = QStringLiteral("Guck mal auf die Uhr!");
 
     QString fehler;
-    if (!textdatei::ersetzen(m_p.wexaIni(), wexaIniText() + QStringLiteral("\r\n"), &fehler)) {
+    if (m_p.unlesbareDateien.contains(m_p.wexaIni())) {
+        // The user was told at start-up; the file keeps what it holds.
+    } else if (!textdatei::ersetzen(m_p.wexaIni(), wexaIniText() + QStringLiteral("\r\n"), &fehler)) {
         m_p.FehlerLog(75, fehler, QStringLiteral("WriteIni"));
         m_p.plattform.dialoge.MsgBox(textdatei::schreibfehlerMeldung({QStringLiteral("Wexa.ini")}),
                                      plattform::vbCritical, QStringLiteral("Fatal Error"));
@@ -550,7 +569,8 @@ void Einstellungsspeicher::WriteIni() {
     // The user's own file and Letzter.ini are reported together, so a full
     // disk costs one box more, not one per file.
     QStringList nichtGeschrieben;
-    if (!m_p.istStandardbenutzer()) {
+    if (!m_p.istStandardbenutzer() &&
+        !m_p.unlesbareDateien.contains(m_p.benutzerIni(m_p.aktuellerBenutzer))) {
         // A user's settings must not be dropped just because the folder is new.
         QDir().mkpath(m_p.geloggtOrdner());
         if (!textdatei::ersetzen(m_p.benutzerIni(m_p.aktuellerBenutzer),

@@ -32,6 +32,9 @@ public:
     static const QString trennAchtung, trennVerazuzo, trennUser, trennEnde;
 
 private:
+    // True (told to the user and noted in the program state) when
+    // the settings file `pfad` exists but cannot be opened for reading.
+    bool unlesbar(const QString& pfad, const QString& name);
     // Reads `pfad` with the keys allowed by `erlaubt` (upper-cased names).
     void leseDatei(const QString& pfad, bool proBenutzer);
 

@@ -322,6 +322,53 @@ TEST_F(EinstellungenDatei, vollerDatenträgerLässtJedeDateiGanzUndMeldetJede) {
     EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("bert\r\n"));
 }
 
+TEST_F(EinstellungenDatei, vorhandeneAberUnlesbareDateienWerdenNichtÜberschrieben) {
+    // Mode 200 (write only), or another user's file: the old version read
+    // nothing and saved the defaults over it.
+    programm->aktuellerBenutzer = QStringLiteral("bert");
+    QDir().mkpath(programm->geloggtOrdner());
+    const QByteArray wexaIni = "Leistung= 300\r\nkWh_Gesamt= 1234,5\r\n";
+    const QByteArray bertIni = "Benutzer= bert\r\nZuneigung= 7\r\n";
+    ini(QString::fromLatin1(wexaIni));
+    schreibe(QStringLiteral("Geloggt/bert.ini"), bertIni);
+    const auto alle = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                      QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(ordner(), alle));
+    ASSERT_TRUE(QFile::setPermissions(programm->geloggtOrdner(), alle));
+    for (const char* name : {"Wexa.ini", "Geloggt/bert.ini"})
+        ASSERT_TRUE(QFile::setPermissions(datei(QString::fromLatin1(name)), QFileDevice::WriteOwner));
+
+    const QString nachsatz = QStringLiteral(
+        " ist vorhanden, kann aber nicht gelesen werden (evtl. keine Zugriffsrechte).\rDie Einstellungen "
+        "daraus werden nicht geladen, und ");
+    const int ergebnis = test::imKind([&] {
+        if (!test::ohneRootrechte()) return 10;
+        sim.dialoge.erwarte(
+            sim::msgBox(fatal,
+                        QStringLiteral("Wexa.ini") + nachsatz +
+                            QStringLiteral("Wexa.ini wird bis zum Ende von Wexa nicht überschrieben."),
+                        vbCritical, vbOK));
+        if (speicher.laden()) return 1;
+        if (programm->einstellungen.leistung != 250) return 2;
+        sim.dialoge.erwarte(
+            sim::msgBox(fatal,
+                        QStringLiteral("bert.ini") + nachsatz +
+                            QStringLiteral("bert.ini wird bis zum Ende von Wexa nicht überschrieben."),
+                        vbCritical, vbOK));
+        speicher.BenutzerEinstellungenLaden();
+        if (programm->einstellungen.zuneigung != 5) return 3;
+        speicher.WriteIni(); // as at the end of the run
+        return sim.dialoge.fehler().isEmpty() && sim.dialoge.offen() == 0 ? 0 : 4;
+    });
+    EXPECT_EQ(ergebnis, 0);
+    for (const char* name : {"Wexa.ini", "Geloggt/bert.ini"})
+        QFile::setPermissions(datei(QString::fromLatin1(name)),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(lies(QStringLiteral("Wexa.ini")), wexaIni);
+    EXPECT_EQ(lies(QStringLiteral("Geloggt/bert.ini")), bertIni);
+    EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("bert\r\n")); // the rest is saved as usual
+}
+
 TEST_F(EinstellungenDatei, chatbotProtokollWirdAngehängtUndGeleert) {
     QDir().mkpath(programm->geloggtOrdner());
     programm->chatbotProtokoll = QStringLiteral("Hallo\r\n");

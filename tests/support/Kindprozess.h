@@ -1,6 +1,7 @@
 #pragma once
 #include <csignal>
 #include <functional>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,15 @@ inline int imKind(const std::function<int()>& arbeit, long dateigrenze = -1) {
     int status = 0;
     if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
+}
+
+// In a child: gives up root rights (to the user "nobody"), so that file
+// modes apply as they would to an ordinary user. Without root it does
+// nothing. False when the rights could not be dropped.
+inline bool ohneRootrechte() {
+    if (::geteuid() != 0) return true;
+    const gid_t niemand = 65534;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(niemand) == 0 && ::setuid(niemand) == 0;
 }
 
 } // namespace wexa::test
