@@ -7,6 +7,8 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace wexa::textdatei {
 
@@ -85,9 +87,22 @@ bool hatSteuerzeichen(const QString& text) {
                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
+namespace {
+// Opens for appending (or creating) without following a symbolic link at
+// `pfad`: a link planted in a shared folder must not lead the write into
+// another file.
+bool öffnenOhneVerknüpfung(QFile& f, const QString& pfad, int art) {
+    const int fd = ::open(QFile::encodeName(pfad).constData(), art | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    if (f.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) return true;
+    ::close(fd);
+    return false;
+}
+} // namespace
+
 bool anhängenRoh(const QString& pfad, const QString& text) {
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    QFile f;
+    if (!öffnenOhneVerknüpfung(f, pfad, O_WRONLY | O_APPEND | O_CREAT)) return false;
     const QByteArray b = kodieren(text);
     return f.write(b) == b.size() && f.flush();
 }
@@ -111,9 +126,9 @@ QString schreibfehlerMeldung(const QStringList& dateien) {
 }
 
 bool leerAnlegen(const QString& pfad) {
-    QFile f(pfad);
-    if (f.exists()) return true;
-    return f.open(QIODevice::WriteOnly);
+    if (QFile::exists(pfad)) return true;
+    QFile f;
+    return öffnenOhneVerknüpfung(f, pfad, O_WRONLY | O_CREAT | O_EXCL);
 }
 
 } // namespace wexa::textdatei

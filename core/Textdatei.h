@@ -24,7 +24,8 @@ bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& z
 // no valid path or name has one.
 bool hatSteuerzeichen(const QString& text);
 
-// Appends each line followed by CR LF; opens, writes and closes.
+// Appends each line followed by CR LF; opens, writes and closes. Like
+// every writer here, it never writes through a symbolic link at `pfad`.
 bool anhängen(const QString& pfad, const QStringList& zeilen);
 // Appends raw text as it stands.
 bool anhängenRoh(const QString& pfad, const QString& text);
@@ -37,7 +38,7 @@ bool ersetzen(const QString& pfad, const QString& text, QString* fehler = nullpt
 // The message for files that could not be saved, named in `dateien`.
 QString schreibfehlerMeldung(const QStringList& dateien);
 
-// Creates an empty file unless it exists.
+// Creates an empty file unless it exists (a link in its place is refused).
 bool leerAnlegen(const QString& pfad);
 
 } // namespace wexa::textdatei

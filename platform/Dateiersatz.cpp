@@ -1,5 +1,6 @@
 #include "Dateiersatz.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -36,12 +37,30 @@ QString systemfehler(int nummer) {
 
 } // namespace
 
+bool istVerknüpfung(const QString& pfad) {
+    return QFileInfo(pfad).isSymLink();
+}
+
 bool dateiErsetzen(const QString& pfad, const QByteArray& inhalt, QString* fehler) {
+    const QString verknüpft =
+        QStringLiteral("%1 ist eine symbolische Verknüpfung; Wexa schreibt nicht durch Verknüpfungen.")
+            .arg(QFileInfo(pfad).fileName());
+    if (istVerknüpfung(pfad)) {
+        melden(fehler, verknüpft);
+        return false;
+    }
     QSaveFile f(pfad);
     // Unbuffered: a buffered write only fills memory and reports success,
     // and a failed flush would surface nowhere before the rename.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         melden(fehler, f.errorString());
+        return false;
+    }
+    // Checked again once the temporary file exists: a link placed meanwhile
+    // may have been followed by the open.
+    if (istVerknüpfung(pfad)) {
+        f.cancelWriting();
+        melden(fehler, verknüpft);
         return false;
     }
     qint64 geschrieben = 0;

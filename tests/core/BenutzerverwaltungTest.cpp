@@ -235,6 +235,22 @@ TEST_F(Benutzerverwaltung_, vollerDatenträgerLeertDieListeNicht) {
     EXPECT_EQ(liste(), vorher);
 }
 
+TEST_F(Benutzerverwaltung_, verknüpfteListeWirdNichtDurchschrieben) {
+    schreibe(QStringLiteral("fremd.txt"), "fremd\r\n");
+    QFile::remove(datei(QStringLiteral("Geloggt/BenutzerListe.ini")));
+    ASSERT_TRUE(
+        QFile::link(datei(QStringLiteral("fremd.txt")), datei(QStringLiteral("Geloggt/BenutzerListe.ini"))));
+    hinzufügenName(QStringLiteral("paul"));
+    passwortAnlegen(QStringLiteral("paul"), {}, {});
+    sim.dialoge.erwarte(
+        msgBox(QStringLiteral("Wexa - Fatal Error"),
+               QStringLiteral("BenutzerListe.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, "
+                              "keine Zugriffsrechte oder Datenträger voll."),
+               vbCritical, vbOK));
+    EXPECT_FALSE(v.hinzufügen());
+    EXPECT_EQ(lies(QStringLiteral("fremd.txt")), QByteArray("fremd\r\n"));
+}
+
 // --- renaming --------------------------------------------------------------
 
 class Umbenennen : public Benutzerverwaltung_ {

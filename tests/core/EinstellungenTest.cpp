@@ -369,6 +369,26 @@ TEST_F(EinstellungenDatei, vorhandeneAberUnlesbareDateienWerdenNichtÜberschrieb
     EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("bert\r\n")); // the rest is saved as usual
 }
 
+TEST_F(EinstellungenDatei, verknüpfungenImGemeinsamenOrdnerWerdenNichtBeschrieben) {
+    programm->aktuellerBenutzer = QStringLiteral("bert");
+    programm->chatbotProtokoll = QStringLiteral("Hallo\r\n");
+    QDir().mkpath(programm->geloggtOrdner());
+    schreibe(QStringLiteral("fremd.txt"), "fremd\r\n");
+    const QString ziel = datei(QStringLiteral("fremd.txt"));
+    for (const char* name : {"Geloggt/bert.ini", "Geloggt/bert.txt", "WexaLogger.txt"})
+        ASSERT_TRUE(QFile::link(ziel, datei(QString::fromLatin1(name))));
+    sim.dialoge.erwarte(sim::msgBox(
+        fatal,
+        QStringLiteral(
+            "bert.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, keine Zugriffsrechte oder "
+            "Datenträger voll."),
+        vbCritical, vbOK));
+    speicher.WriteIni();
+    EXPECT_EQ(lies(QStringLiteral("fremd.txt")), QByteArray("fremd\r\n"));
+    EXPECT_EQ(programm->chatbotProtokoll, QStringLiteral("Hallo\r\n")); // kept for the next save
+    EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("bert\r\n"));
+}
+
 TEST_F(EinstellungenDatei, chatbotProtokollWirdAngehängtUndGeleert) {
     QDir().mkpath(programm->geloggtOrdner());
     programm->chatbotProtokoll = QStringLiteral("Hallo\r\n");

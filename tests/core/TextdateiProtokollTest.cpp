@@ -94,6 +94,25 @@ TEST_F(Textdatei, ersetzenUnterEinerGrößengrenzeLässtDieAlteDateiGanzUndMelde
     }
 }
 
+TEST_F(Textdatei, keinSchreibenDurchSymbolischeVerknüpfungen) {
+    // A link planted in a shared folder must not lead a save into the file it
+    // points to, nor create that file when it is missing.
+    schreibe(QStringLiteral("fremd.txt"), "fremd\r\n");
+    ASSERT_TRUE(QFile::link(datei(QStringLiteral("fremd.txt")), datei(QStringLiteral("bert.ini"))));
+    ASSERT_TRUE(QFile::link(datei(QStringLiteral("neu.txt")), datei(QStringLiteral("offen.ini"))));
+    for (const char* name : {"bert.ini", "offen.ini"}) {
+        const QString pfad = datei(QString::fromLatin1(name));
+        QString fehler;
+        EXPECT_FALSE(textdatei::ersetzen(pfad, QStringLiteral("neu\r\n"), &fehler)) << name;
+        EXPECT_TRUE(fehler.contains(QStringLiteral("Verknüpfung"))) << fehler.toStdString();
+        EXPECT_FALSE(textdatei::anhängen(pfad, {QStringLiteral("neu")})) << name;
+        EXPECT_TRUE(QFileInfo(pfad).isSymLink()) << name;
+    }
+    EXPECT_FALSE(textdatei::leerAnlegen(datei(QStringLiteral("offen.ini"))));
+    EXPECT_EQ(lies(QStringLiteral("fremd.txt")), QByteArray("fremd\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(datei(QStringLiteral("neu.txt"))));
+}
+
 TEST_F(Textdatei, anhängenLegtAnUndHängtMitCrLfAn) {
     const QString pfad = datei(QStringLiteral("log.txt"));
     EXPECT_TRUE(textdatei::anhängen(pfad, {QStringLiteral("eins")}));
