@@ -5,6 +5,7 @@
 #include "Konvertierung.h"
 #include "Programm.h"
 #include "Textdatei.h"
+#include "platform/Dateiersatz.h"
 
 #include <QDir>
 #include <QFile>
@@ -475,6 +476,15 @@ bool Einstellungsspeicher::unlesbar(const QString& pfad, const QString& name) {
     return true;
 }
 
+bool Einstellungsspeicher::wexaIniSichern(QString* fehler) {
+    QFile f(m_p.wexaIni());
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (fehler) *fehler = f.errorString();
+        return false;
+    }
+    return plattform::dateiErsetzen(m_p.wexaIni() + QStringLiteral(".bak"), f.readAll(), fehler);
+}
+
 bool Einstellungsspeicher::laden() {
     const QString pfad = m_p.wexaIni();
     if (!QFile::exists(pfad)) {
@@ -486,12 +496,27 @@ bool Einstellungsspeicher::laden() {
         leseDatei(pfad, false);
         return true;
     } catch (const LaufzeitFehler& e) {
-        WriteIni();
+        // The rewrite keeps only what was read before the bad line: the
+        // previous file goes to Wexa.ini.bak first, so the rest can be found
+        // again. Without that copy the file is left as it is for this run.
+        QString sicherung;
+        const bool gesichert = wexaIniSichern(&sicherung);
+        if (gesichert) {
+            WriteIni();
+        } else {
+            m_p.FehlerLog(75, sicherung, QStringLiteral("Wexa.ini.bak schreiben"));
+            if (!m_p.unlesbareDateien.contains(pfad)) m_p.unlesbareDateien << pfad;
+        }
         m_p.FehlerLog(e.nummer(), e.beschreibung(), QStringLiteral("IniFehler"));
+        const QString anfang = QStringLiteral(
+            "Wexa.ini nicht gefunden oder fehlerhaft (Benutzereingriff).\rKonfigurationseinstellungen "
+            "nicht geladen");
         m_p.plattform.dialoge.MsgBox(
-            QStringLiteral(
-                "Wexa.ini nicht gefunden oder fehlerhaft (Benutzereingriff).\rKonfigurationseinstellungen "
-                "nicht geladen, Wexa.ini wird mit Standardwerten erstellt..."),
+            gesichert
+                ? anfang + QStringLiteral(", Wexa.ini wird mit Standardwerten erstellt...\rDie bisherige "
+                                          "Datei wurde als Wexa.ini.bak gesichert.")
+                : anfang + QStringLiteral(". Wexa.ini.bak kann nicht angelegt werden: Wexa.ini bleibt "
+                                          "unverändert und wird bis zum Ende von Wexa nicht überschrieben."),
             plattform::vbCritical, QStringLiteral("Fatal Error"));
         return false;
     }

@@ -35,6 +35,8 @@ private:
     // True (told to the user and noted in the program state) when
     // the settings file `pfad` exists but cannot be opened for reading.
     bool unlesbar(const QString& pfad, const QString& name);
+    // Copies Wexa.ini as it stands to Wexa.ini.bak, atomically.
+    bool wexaIniSichern(QString* fehler);
     // Reads `pfad` with the keys allowed by `erlaubt` (upper-cased names).
     void leseDatei(const QString& pfad, bool proBenutzer);
 

@@ -33,7 +33,7 @@ public:
 const QString fatal = QStringLiteral("Fatal Error");
 const QString ladefehler = QStringLiteral(
     "Wexa.ini nicht gefunden oder fehlerhaft (Benutzereingriff).\rKonfigurationseinstellungen nicht geladen, "
-    "Wexa.ini wird mit Standardwerten erstellt...");
+    "Wexa.ini wird mit Standardwerten erstellt...\rDie bisherige Datei wurde als Wexa.ini.bak gesichert.");
 
 } // namespace
 
@@ -119,6 +119,23 @@ struct Ladefehler {
     const char* zeile;
     int nummer;
 };
+TEST_F(EinstellungenDatei, ohneSicherungBleibtDieFehlerhafteDateiStehen) {
+    const QByteArray alt = "Leistung= 300\r\nZuneigung= 300\r\nkWh_Gesamt= 1234,5\r\n";
+    ini(QString::fromLatin1(alt));
+    QDir(ordner()).mkdir(QStringLiteral("Wexa.ini.bak")); // the copy cannot be made
+    sim.dialoge.erwarte(sim::msgBox(
+        fatal,
+        QStringLiteral(
+            "Wexa.ini nicht gefunden oder fehlerhaft (Benutzereingriff).\rKonfigurationseinstellungen "
+            "nicht geladen. Wexa.ini.bak kann nicht "
+            "angelegt werden: Wexa.ini bleibt unverändert und wird bis zum Ende von Wexa nicht "
+            "überschrieben."),
+        vbCritical, vbOK));
+    EXPECT_FALSE(speicher.laden());
+    speicher.WriteIni();
+    EXPECT_EQ(lies(QStringLiteral("Wexa.ini")), alt);
+}
+
 class EinstellungenLadefehler : public EinstellungenDatei,
                                 public ::testing::WithParamInterface<Ladefehler> {};
 
@@ -130,6 +147,11 @@ TEST_P(EinstellungenLadefehler, schreibtNeuMitStandardwertenNachDerFehlerzeile) 
     const QString ini = QStringLiteral("Wexa.ini");
     EXPECT_EQ(wert(ini, QStringLiteral("Leistung")), QStringLiteral("300"));
     EXPECT_EQ(wert(ini, QStringLiteral("Preis")), QStringLiteral("20"));
+    // The previous file, bad line and all, is kept beside it.
+    EXPECT_EQ(lies(QStringLiteral("Wexa.ini.bak")),
+              (QStringLiteral("Leistung= 300\r\n") + QString::fromUtf8(GetParam().zeile) +
+               QStringLiteral("\r\nPreis= 30\r\n"))
+                  .toUtf8());
     const QStringList log = zeilen(QStringLiteral("WexaLogger.txt"));
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.last().startsWith(QStringLiteral("Fehler: IniFehler, Nr. %1, ").arg(GetParam().nummer)))
