@@ -173,9 +173,13 @@ bool Startablauf::Main() {
 
     // A18
     m_p.DoEvents();
-    if (const auto werte = befehlszeile::startwerte(zeile, m_p.gebietsschema)) {
+    QString verworfen;
+    if (const auto werte =
+            befehlszeile::startwerte(zeile, m_p.gebietsschema, m_p.start.startMoment.date(), &verworfen)) {
         m_p.start.startdatumText = werte->datum;
         m_p.start.startzeit = werte->zeit;
+    } else if (!verworfen.isEmpty()) {
+        m_p.FehlerLog(0, verworfen, QStringLiteral("Startwerte ungültig, ignoriert"));
     }
 
     // A19
