@@ -82,6 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gr�
         (!nameAlsDateiSicher(p.aktuellerBenutzer) || !namen(liste).contains(p.aktuellerBenutzer)))
         fuzz::verletzt("Start wählt einen unbekannten oder unsicheren Benutzer", p.aktuellerBenutzer);
 
+    if (liste.zuGroß()) {
+        if (!einträge.isEmpty()) fuzz::verletzt("zu große Liste doch gelesen");
+        return 0;
+    }
     const QStringList vorher = namen(liste);
     if (!liste.anfügen(benutzerzeile(QStringLiteral("Neu"), QStringLiteral("abc"))))
         fuzz::verletzt("Anfügen fehlgeschlagen");

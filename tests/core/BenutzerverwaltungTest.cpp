@@ -251,6 +251,32 @@ TEST_F(Benutzerverwaltung_, verknüpfteListeWirdNichtDurchschrieben) {
     EXPECT_EQ(lies(QStringLiteral("fremd.txt")), QByteArray("fremd\r\n"));
 }
 
+TEST_F(Benutzerverwaltung_, zuGroßeListeWirdWederGelesenNochGeändert) {
+    QByteArray groß = "maria|9E629C\r\notto\r\n";
+    while (groß.size() <= Benutzerliste::maxGröße)
+        groß += "x\r\n";
+    liste(groß);
+    const auto zuGroß = [this] {
+        sim.dialoge.erwarte(msgBox(
+            QStringLiteral("Wexa - Benutzerliste"),
+            QStringLiteral("BenutzerListe.ini ist größer als 1 MB und wird weder gelesen noch geändert.\r"
+                           "Bitte die Datei im Ordner Geloggt prüfen."),
+            vbExclamation, vbOK));
+    };
+    // The window still shows who is active, without reading the records.
+    EXPECT_EQ(v.BenutzerlisteLaden().namen,
+              (QStringList{QStringLiteral("maria"), QStringLiteral("ARBEITSPLATZ")}));
+    zuGroß();
+    EXPECT_FALSE(v.hinzufügen());
+    zuGroß();
+    EXPECT_FALSE(v.löschen(QStringLiteral("otto")));
+    zuGroß();
+    EXPECT_FALSE(v.ändern());
+    zuGroß();
+    EXPECT_FALSE(v.wechselnErlaubt(QStringLiteral("otto")));
+    EXPECT_EQ(liste(), groß);
+}
+
 // --- renaming --------------------------------------------------------------
 
 class Umbenennen : public Benutzerverwaltung_ {
