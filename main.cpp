@@ -1,3 +1,4 @@
+#include "calc/Rechenfunktionen.h"
 #include "core/Programm.h"
 #include "core/Start.h"
 #include "monitor/CpuLoad.h"
@@ -7,12 +8,15 @@
 #include "platform/linux/LinuxTraydienste.h"
 #include "platform/linux/LinuxZeitdienste.h"
 #include "shell/LadeFenster.h"
+#include "shell/Menuebaum.h"
 #include "shell/Menuefeld.h"
 #include "shell/Signalbruecke.h"
 #include "shell/TraySchale.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
@@ -43,6 +47,35 @@ int main(int argc, char* argv[]) {
     menüfeld.setStartablauf(&ablauf);
     wexa::plattform::LinuxTraydienste traydienste;
     menüfeld.trayEinrichten(traydienste.dienste());
+    // The calculators register their actions in the action table.
+    wexa::rechner::Rechenfunktionen rechner(programm, menüfeld);
+    {
+        // Temporary: the tray's generic connection of every item to the action
+        // table replaces this block.
+        static const char* const namen[] = {
+            "EUmrechner",    "PrimV2",        "Sek2Min",      "Zeit2Min",    "Tagnummer",
+            "Tag2Datum",     "Datum2KW",      "KW2Datum",     "SpeedoMeter", "SpritVerbrauch",
+            "BMI_Errechnen", "ASCII_Zeichen", "Zeichen_ASCII"};
+        auto& baum = menüfeld.tray()->baum();
+        const auto häkchenZeigen = [&baum, &programm] {
+            for (const char* name : namen)
+                if (const auto an = programm.aktionen.häkchen(QString::fromUtf8(name)))
+                    baum.setzeHäkchen(QString::fromUtf8(name), *an);
+        };
+        for (const char* name : namen) {
+            QAction* a = baum.punkt(QString::fromUtf8(name));
+            if (!a) continue;
+            QObject::connect(a, &QAction::triggered, &menüfeld,
+                             [a, name, &programm, &menüfeld, häkchenZeigen] {
+                                 if (a->isCheckable())
+                                     a->setChecked(!a->isChecked()); // the action decides the mark
+                                 programm.aktionen.ausführen(QString::fromUtf8(name));
+                                 menüfeld.tray()->abgleichen();
+                                 häkchenZeigen();
+                             });
+        }
+        QObject::connect(baum.mnBar(), &QMenu::aboutToShow, &menüfeld, häkchenZeigen);
+    }
     // The resource-saving mode unloads the splash if it is still there.
     menüfeld.tray()->anbindung().LadeFensterEntladen = [&lade] { lade.entladen(); };
     // Before start-up: the settings load may arm the alarm.

@@ -2,6 +2,8 @@
 
 #include "Konvertierung.h"
 
+#include <QStringList>
+
 namespace wexa {
 
 namespace {
@@ -55,6 +57,26 @@ QString zahlText(const Währung& wert, const QLocale& g) {
         bruch.chop(1);
     if (!bruch.isEmpty()) text += g.decimalPoint() + bruch;
     return negativ ? g.negativeSign() + text : text;
+}
+
+QDate datumLesen(const QString& text) {
+    const QStringList teile = text.trimmed().split(QLatin1Char('.'));
+    if (teile.size() != 3) return {};
+    int zahlen[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const QString& t = teile[i];
+        const qsizetype längste = i == 2 ? 4 : 2;
+        if (t.isEmpty() || t.size() > längste) return {};
+        for (const QChar c : t)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return {};
+        zahlen[i] = t.toInt();
+    }
+    int jahr = zahlen[2];
+    const qsizetype stellen = teile[2].size();
+    if (stellen == 3) return {};
+    if (stellen <= 2) jahr += jahr < 30 ? 2000 : 1900;
+    if (jahr < 1) return {};
+    return QDate(jahr, zahlen[1], zahlen[0]);
 }
 
 } // namespace wexa

@@ -22,4 +22,9 @@ QString zahlText(qint64 wert, const QLocale& g);
 // Currency: up to four decimals, trailing zeros dropped.
 QString zahlText(const Währung& wert, const QLocale& g);
 
+// Reads a typed date "d.M.yyyy" or "d.M.yy" (blanks around it allowed).
+// Years of one or two digits are taken as 2000–2029 (00–29) or 1930–1999
+// (30–99). Gives an invalid date for anything else, impossible days included.
+QDate datumLesen(const QString& text);
+
 } // namespace wexa

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace wexa::plattform {
 
@@ -13,6 +14,9 @@ public:
     virtual bool SetForegroundWindow(Fensterkennung fenster) = 0;
     // The window that has the keyboard focus now; 0 when none is known.
     virtual Fensterkennung GetForegroundWindow() = 0;
+    // The window's class names (its instance and class, as WM_CLASS gives
+    // them); empty when unknown.
+    virtual QStringList Fensterklasse(Fensterkennung fenster) = 0;
 };
 
 } // namespace wexa::plattform

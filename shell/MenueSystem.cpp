@@ -89,8 +89,8 @@ void Menübefehle::User_Click() {
 void Menübefehle::Ausschalt_Click() {
     if (m_p.beschäftigt) return;
     auto& dialoge = m_p.plattform.dialoge;
-    if (dialoge.MsgBox(QStringLiteral("Computer ganz wirklich herunterfahren?"), vbYesNo,
-                       QStringLiteral("Unklarheit aufgetreten")) != vbYes)
+    if (dialoge.MsgBox(QStringLiteral("Computer ganz wirklich herunterfahren?"),
+                       vbYesNo | fokusAufLetztemKnopf, QStringLiteral("Unklarheit aufgetreten")) != vbYes)
         return;
     m_f.IconFarbe(QStringLiteral("Rot"));
     m_sitzungEndet = true;

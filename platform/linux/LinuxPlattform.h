@@ -39,6 +39,7 @@ public:
     Fensterkennung FindWindow(const QString& titel) override;
     bool SetForegroundWindow(Fensterkennung fenster) override;
     Fensterkennung GetForegroundWindow() override;
+    QStringList Fensterklasse(Fensterkennung fenster) override;
 };
 
 class LinuxSystem final : public System {

@@ -1,10 +1,18 @@
 #include "LinuxPlattform.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace wexa::plattform {
 
@@ -55,9 +63,56 @@ QString zeilen(QString text) {
     return text;
 }
 
+// A box whose text would not fit on the screen (a long divisor list): the
+// text scrolls in a read-only field, icon and buttons stay as in any box.
+int langeBox(const QString& text, int stil, const QString& titel) {
+    QDialog dialog;
+    dialog.setWindowTitle(titelOderProgramm(titel));
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    auto* oben = new QHBoxLayout;
+    const QStyle::StandardPixmap bilder[] = {QStyle::SP_CustomBase, QStyle::SP_MessageBoxInformation,
+                                             QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical,
+                                             QStyle::SP_MessageBoxQuestion};
+    if (const QMessageBox::Icon symbol = symbolFür(stil); symbol != QMessageBox::NoIcon) {
+        auto* bild = new QLabel;
+        const int größe = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        bild->setPixmap(dialog.style()->standardIcon(bilder[symbol]).pixmap(größe, größe));
+        oben->addWidget(bild, 0, Qt::AlignTop);
+    }
+    auto* feld = new QPlainTextEdit(zeilen(text));
+    feld->setReadOnly(true);
+    feld->setLineWrapMode(QPlainTextEdit::NoWrap);
+    oben->addWidget(feld);
+    const auto knöpfe = knöpfeFür(stil);
+    auto* leiste = new QDialogButtonBox;
+    int gewählt = -1;
+    for (const auto& k : knöpfe) {
+        QPushButton* b = leiste->addButton(static_cast<QDialogButtonBox::StandardButton>(k.qt));
+        QObject::connect(b, &QPushButton::clicked, &dialog, [&dialog, &gewählt, k] {
+            gewählt = k.antwort;
+            dialog.accept();
+        });
+    }
+    auto* spalte = new QVBoxLayout(&dialog);
+    spalte->addLayout(oben);
+    spalte->addWidget(leiste);
+    const QRect platz = QGuiApplication::primaryScreen()
+                            ? QGuiApplication::primaryScreen()->availableGeometry()
+                            : QRect(0, 0, 800, 600);
+    dialog.resize(qMin(520, platz.width()), platz.height() * 2 / 3);
+    dialog.exec();
+    if (gewählt >= 0) return gewählt;
+    if (knopfTeil(stil) == vbYesNo) return vbNo;
+    return knopfTeil(stil) == vbOKOnly ? vbOK : vbCancel;
+}
+
+// Lines a box shows before it would grow taller than a small screen.
+constexpr qsizetype meisteZeilen = 30;
+
 } // namespace
 
 int QtDialoge::MsgBox(const QString& text, int stil, const QString& titel) {
+    if (zeilen(text).count(QLatin1Char('\n')) >= meisteZeilen) return langeBox(text, stil, titel);
     QMessageBox box(symbolFür(stil), titelOderProgramm(titel), zeilen(text));
     box.setTextFormat(Qt::PlainText);
     const auto knöpfe = knöpfeFür(stil);
@@ -71,6 +126,13 @@ int QtDialoge::MsgBox(const QString& text, int stil, const QString& titel) {
     else if (stil & vbDefaultButton3)
         standard = 2;
     if (standard < knöpfe.size()) box.setDefaultButton(knöpfe[standard].qt);
+    if (stil & fokusAufLetztemKnopf) {
+        // Not an auto-default button: focused, it takes Space but leaves Enter
+        // to the default one.
+        QAbstractButton* letzter = box.button(knöpfe.last().qt);
+        if (auto* knopf = qobject_cast<QPushButton*>(letzter)) knopf->setAutoDefault(false);
+        letzter->setFocus();
+    }
     // The program has no main window: keep its boxes above everything so they
     // are never lost behind the application the user works in.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);

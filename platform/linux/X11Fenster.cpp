@@ -114,4 +114,20 @@ Fensterkennung X11Fenster::GetForegroundWindow() {
     return fokus == None || fokus == PointerRoot ? 0 : fokus;
 }
 
+QStringList X11Fenster::Fensterklasse(Fensterkennung fenster) {
+    if (fenster == 0) return {};
+    Anzeige anzeige;
+    if (!anzeige.isValid()) return {};
+    XClassHint hinweis{nullptr, nullptr};
+    // The window with the focus may be a frame or child without the hint.
+    if (!XGetClassHint(anzeige.d(), fenster, &hinweis)) return {};
+    QStringList namen;
+    for (char* name : {hinweis.res_name, hinweis.res_class})
+        if (name) {
+            namen << QString::fromLocal8Bit(name);
+            XFree(name);
+        }
+    return namen;
+}
+
 } // namespace wexa::plattform

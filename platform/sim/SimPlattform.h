@@ -98,7 +98,9 @@ public:
         return f != 0;
     }
     Fensterkennung GetForegroundWindow() override { return vordergrund; }
+    QStringList Fensterklasse(Fensterkennung f) override { return klassen.value(f); }
     QMap<QString, Fensterkennung> fenster;
+    QMap<Fensterkennung, QStringList> klassen;
     QList<Fensterkennung> vorgeholt;
     Fensterkennung vordergrund = 0;
 };

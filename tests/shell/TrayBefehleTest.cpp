@@ -129,7 +129,8 @@ TEST_F(TrayTest, Verbindungsart) {
 }
 
 TEST_F(TrayTest, AusschaltenAngenommenBeendetDasProgramm) {
-    sim.dialoge.erwarte(msgBox(unklar, "Computer ganz wirklich herunterfahren?", vbYesNo, vbYes));
+    sim.dialoge.erwarte(
+        msgBox(unklar, "Computer ganz wirklich herunterfahren?", vbYesNo | fokusAufLetztemKnopf, vbYes));
     baum().punkt("Ausschalt")->trigger();
     EXPECT_EQ(dienste.sitzung.aufrufe, QStringList{"Ausschalten"});
     EXPECT_EQ(form.farben, QStringList{"Rot"});
@@ -139,7 +140,8 @@ TEST_F(TrayTest, AusschaltenAngenommenBeendetDasProgramm) {
 
 TEST_F(TrayTest, AusschaltenAbgelehntMeldetEsUndLäuftWeiter) {
     dienste.sitzung.ausschaltenGelingt = false;
-    sim.dialoge.erwarte(msgBox(unklar, "Computer ganz wirklich herunterfahren?", vbYesNo, vbYes));
+    sim.dialoge.erwarte(
+        msgBox(unklar, "Computer ganz wirklich herunterfahren?", vbYesNo | fokusAufLetztemKnopf, vbYes));
     sim.dialoge.erwarte(
         msgBox("Fatal Error",
                "PC kann aufgrund mangelndem Verständnis des Betriebssystems nicht heruntergefahren werden!",
@@ -152,7 +154,8 @@ TEST_F(TrayTest, AusschaltenAbgelehntMeldetEsUndLäuftWeiter) {
 }
 
 TEST_F(TrayTest, AusschaltenNeinOderBeschäftigtTutNichts) {
-    sim.dialoge.erwarte(msgBox(unklar, "Computer ganz wirklich herunterfahren?", vbYesNo, vbNo));
+    sim.dialoge.erwarte(
+        msgBox(unklar, "Computer ganz wirklich herunterfahren?", vbYesNo | fokusAufLetztemKnopf, vbNo));
     baum().punkt("Ausschalt")->trigger();
     programm->beschäftigt = true;
     baum().punkt("Ausschalt")->trigger(); // no question at all

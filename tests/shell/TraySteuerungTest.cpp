@@ -116,9 +116,9 @@ TEST_F(TrayTest, RechtsklickÖffnetDasMenüEineHalbeSekundeSpäter) {
 
 TEST_F(TrayTest, RechterDoppelklickFragtNachDemAusschaltenOhneMenü) {
     programm->benutzungenHeute = 1;
-    sim.dialoge.erwarte(plattform::sim::msgBox("Unklarheit aufgetreten",
-                                               "Computer ganz wirklich herunterfahren?", plattform::vbYesNo,
-                                               plattform::vbNo));
+    sim.dialoge.erwarte(
+        plattform::sim::msgBox("Unklarheit aufgetreten", "Computer ganz wirklich herunterfahren?",
+                               plattform::vbYesNo | plattform::fokusAufLetztemKnopf, plattform::vbNo));
     // The second press arrives while the first one waits.
     QTimer::singleShot(0, baum().mnBar(), [this] { steuerung().mausNachricht(shell::RechtsDoppelklick); });
     steuerung().mausNachricht(shell::RechtsGedrückt);
