@@ -41,9 +41,12 @@ QString dekodieren(const QByteArray& zeile) {
     return QString::fromLatin1(zeile);
 }
 
-bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& zeile) {
+bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& zeile, QString* fehler) {
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (fehler) *fehler = f.errorString();
+        return false;
+    }
     // Read in blocks and split at CR LF, LF or a lone CR (older editors end
     // lines with CR only). One line buffer of bounded size serves the whole
     // file; the rest of an over-long line is skipped.
@@ -53,7 +56,11 @@ bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& z
     bool nachCr = false; // the last line ended in CR: a LF right after belongs to it
     for (;;) {
         const qint64 n = f.read(block.data(), block.size());
-        if (n <= 0) break;
+        if (n < 0) {
+            if (fehler) *fehler = f.errorString();
+            return false;
+        }
+        if (n == 0) break;
         const char* p = block.constData();
         const char* const ende = p + n;
         if (nachCr && *p == '\n') ++p;

@@ -16,9 +16,10 @@ QString dekodieren(const QByteArray& zeile);
 inline constexpr qsizetype maxZeilenlänge = 64 * 1024;
 
 // Calls `zeile` for every line until it returns false. A line ends at
-// CR LF, LF or a lone CR; the line end is not passed on.
-// Returns false when the file could not be opened.
-bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& zeile);
+// CR LF, LF or a lone CR; the line end is not passed on. Returns false when
+// the file could not be opened or read; `fehler` then receives the reason.
+bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& zeile,
+               QString* fehler = nullptr);
 
 // True when the text holds a control character (line ends, tabs, NUL ...):
 // no valid path or name has one.

@@ -91,10 +91,19 @@ public:
 
 class SimFenster final : public Fenster {
 public:
-    Fensterkennung FindWindow(const QString& titel) override { return fenster.value(titel, 0); }
+    Fensterkennung FindWindow(const QString& titel) override {
+        if (beiSuche) beiSuche();
+        return fenster.value(titel, 0);
+    }
+    Fensterkennung FensterMitTitelteil(const QString& teil) override {
+        if (beiSuche) beiSuche();
+        for (auto it = fenster.cbegin(); it != fenster.cend(); ++it)
+            if (it.key().contains(teil)) return it.value();
+        return 0;
+    }
     bool SetForegroundWindow(Fensterkennung f) override {
         vorgeholt.append(f);
-        if (f != 0) vordergrund = f;
+        if (f != 0 && aktivierbar) vordergrund = f;
         return f != 0;
     }
     Fensterkennung GetForegroundWindow() override { return vordergrund; }
@@ -103,6 +112,10 @@ public:
     QMap<Fensterkennung, QStringList> klassen;
     QList<Fensterkennung> vorgeholt;
     Fensterkennung vordergrund = 0;
+    // False: the window manager ignores activation requests (focus-stealing prevention).
+    bool aktivierbar = true;
+    // Runs at every search (lets a test make a window appear after a while).
+    std::function<void()> beiSuche;
 };
 
 class SimSystem final : public System {
@@ -114,6 +127,11 @@ public:
     QString Befehlszeile() const override { return befehlszeile; }
     QLocale Gebietsschema() const override { return gebietsschema; }
     bool PrevInstance() override { return andereInstanz; }
+    bool ErsteInstanzRufen() override {
+        ++instanzRufe;
+        return ersteAntwortet;
+    }
+    void beiInstanzRuf(std::function<void()> ruf) override { instanzRuf = std::move(ruf); }
 
     QString benutzer = QStringLiteral("anna");
     QString computer = QStringLiteral("ARBEITSPLATZ");
@@ -122,6 +140,9 @@ public:
     QString befehlszeile;
     QLocale gebietsschema{QLocale::German, QLocale::Germany};
     bool andereInstanz = false;
+    bool ersteAntwortet = true; // the running instance answers the call
+    int instanzRufe = 0;
+    std::function<void()> instanzRuf; // what this instance does when called
 };
 
 struct SimPlattform {
