@@ -3,6 +3,8 @@
 #include "Konvertierung.h"
 #include "Programm.h"
 
+#include <cmath>
+
 namespace wexa::befehlszeile {
 
 namespace {
@@ -54,7 +56,9 @@ int verzögerung(const QString& zeile) {
     } catch (const LaufzeitFehler&) {
         return 0;
     }
-    return (ms > 100 && ms < 30000) ? static_cast<int>(ms) : 0;
+    // Whole milliseconds decide, so "100.5" is no delay rather than 100.
+    const double ganz = std::trunc(ms);
+    return (ganz > 100 && ganz < 30000) ? static_cast<int>(ganz) : 0;
 }
 
 namespace {

@@ -128,6 +128,8 @@ TEST_F(Start, verzögerungUndStartwerteAusDerBefehlszeile) {
         int ms;
     } fälle[] = {{"-Delay=100", 0},
                  {"-Delay=101", 101},
+                 {"-Delay=100 .5", 0},
+                 {"-Delay=101.9", 101},
                  {"-Delay=30000", 0},
                  {"-delay=2000", 2000},
                  {"-Delay=5000 -noQuote", 5000},

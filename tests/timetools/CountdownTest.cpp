@@ -1,6 +1,7 @@
 #include "Zeitumgebung.h"
 
 #include "timetools/Countdown.h"
+#include <vector>
 
 using namespace wexa;
 using namespace wexa::zeit;
@@ -343,7 +344,9 @@ TEST_F(CountdownTest, endeWährendEinerEigenenBoxKommtDanach) {
         }
         EXPECT_FALSE(cd.fragtGerade());
         EXPECT_EQ(ansicht.geschlossen, f.geschlossen ? 1 : 0);
-        EXPECT_EQ(runterfahren, f.runterfahren);
+        // As vectors: Qt 6.4 compares two empty float lists with memcmp on null pointers.
+        EXPECT_EQ(std::vector<float>(runterfahren.cbegin(), runterfahren.cend()),
+                  std::vector<float>(f.runterfahren.cbegin(), f.runterfahren.cend()));
         EXPECT_EQ(cd.Timer1.isActive(), !f.geschlossen);
         if (f.geschlossen)
             EXPECT_EQ(log().last(), "Countdown am 02.03.2026 von 11:59:58 bis 12:00:05 Uhr ist abgelaufen.");
