@@ -29,6 +29,7 @@ public:
     void ändern(const QString& farbe, const QString& tip) override;
     void entfernen() override;
     void menüÖffnen() override;
+    void bild(const QIcon& bild) override;
 
     bool mitTray() const { return m_symbol != nullptr; }
     TrayKnopf* knopf() const { return m_knopf.get(); }
