@@ -1,5 +1,7 @@
 #include "Start.h"
 
+#include "Quotenummer.h"
+
 #include "Befehlszeile.h"
 #include "Formate.h"
 #include "Hauptform.h"
@@ -148,7 +150,11 @@ bool Startablauf::Main() {
     m_lade.setLadeText(QStringLiteral("ist am laden..."));
     m_lade.zeigen();
     m_p.DoEvents();
-    m_p.einstellungen.quoteNr = 1;
+    // The stored number, so a start without the quote window keeps it; an
+    // unreadable one starts the list again (0 would let the settings load
+    // convert the bad text once more).
+    const qint16 quoteNr = quotenummer::lesen(m_p.wexaIni());
+    m_p.einstellungen.quoteNr = quoteNr == 0 ? qint16(1) : quoteNr;
 
     // A15
     textdatei::anhängen(m_p.wexaIni(), {QString(), QStringLiteral("Geöffnet am ") + m_p.datum() +
