@@ -1,6 +1,7 @@
 #include "calc/Rechenfunktionen.h"
 #include "core/Programm.h"
 #include "core/Start.h"
+#include "extras/Extrafunktionen.h"
 #include "monitor/CpuLoad.h"
 #include "platform/linux/LinuxPlattform.h"
 #include "platform/linux/LinuxProzessorlast.h"
@@ -12,11 +13,13 @@
 #include "shell/Menuefeld.h"
 #include "shell/Signalbruecke.h"
 #include "shell/TraySchale.h"
+#include "shell/TraySymbol.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
@@ -41,7 +44,18 @@ int main(int argc, char* argv[]) {
     wexa::plattform::LinuxProzessorlast prozessorlast;
     wexa::monitor::clsCPUload cpuLast(prozessorlast, programm.cpuOffset);
 
+    // The extras register theirs; the animation's pictures go to the tray icon
+    // (once it exists), and the daily quote opens at start.
+    wexa::extras::Extrafunktionen extras(
+        programm, menüfeld,
+        [&menüfeld](const QIcon& bild) {
+            if (auto* tray = menüfeld.tray())
+                if (auto* symbol = tray->symbol()) symbol->bild(bild);
+        },
+        [] { return QRandomGenerator::global()->generateDouble(); });
+
     wexa::Starthaken haken;
+    haken.quoteFenster = [&extras](std::function<void()> laden) { extras.quoteBeimStart(std::move(laden)); };
     haken.cpuStapelgröße = [&cpuLast](int n) { cpuLast.setStackSize(n); };
     wexa::Startablauf ablauf(programm, menüfeld, lade, std::move(haken));
     menüfeld.setStartablauf(&ablauf);
@@ -49,6 +63,18 @@ int main(int argc, char* argv[]) {
     menüfeld.trayEinrichten(traydienste.dienste());
     // The calculators register their actions in the action table.
     wexa::rechner::Rechenfunktionen rechner(programm, menüfeld);
+    // Temporary, until the tray runs them by name: a new colour ends an
+    // animation, and switching quotes on shows one.
+    menüfeld.tray()->anbindung().AnimationStoppen = [&programm] {
+        programm.aktionen.ausführen(QStringLiteral("AnimationStoppen"));
+    };
+    menüfeld.tray()->anbindung().QuoteZeigen = [&programm] {
+        programm.aktionen.ausführen(QStringLiteral("QuoteZeigen"));
+    };
+    menüfeld.tray()->anbindung().DazaraFensterUmschalten = [&programm] {
+        programm.aktionen.ausführen(QStringLiteral("DazaraAkt"));
+        return programm.aktionen.häkchen(QStringLiteral("DazaraAkt")).value_or(false);
+    };
     {
         // Temporary: the tray's generic connection of every item to the action
         // table replaces this block.
@@ -75,6 +101,11 @@ int main(int argc, char* argv[]) {
                              });
         }
         QObject::connect(baum.mnBar(), &QMenu::aboutToShow, &menüfeld, häkchenZeigen);
+        // The chat window hides itself too; its mark follows when the menu opens.
+        QObject::connect(baum.mnBar(), &QMenu::aboutToShow, &menüfeld, [&baum, &programm] {
+            if (const auto an = programm.aktionen.häkchen(QStringLiteral("DazaraAkt")))
+                baum.setzeHäkchen(QStringLiteral("DazaraAkt"), *an);
+        });
     }
     // The resource-saving mode unloads the splash if it is still there.
     menüfeld.tray()->anbindung().LadeFensterEntladen = [&lade] { lade.entladen(); };
@@ -87,11 +118,21 @@ int main(int argc, char* argv[]) {
     menüfeld.setCpuLast([&cpuLast] { return cpuLast.Value(true); });
 
     wexa::shell::Signalbruecke signale;
+    // Ended while the start's quote window shows: nothing is loaded yet, so
+    // the program leaves at once and writes nothing over the user's files.
+    bool vorDemLaden = false;
     QObject::connect(&signale, &wexa::shell::Signalbruecke::beendenAngefordert, &menüfeld,
-                     [&menüfeld](int modus) { menüfeld.schließen(modus); });
+                     [&menüfeld, &extras, &vorDemLaden](int modus) {
+                         if (extras.startQuoteOffen()) {
+                             vorDemLaden = true;
+                             QCoreApplication::exit(0);
+                             return;
+                         }
+                         menüfeld.schließen(modus);
+                     });
 
     if (!ablauf.Main()) return ablauf.exitCode();
     // Ended while it was still starting (a signal handled during a wait).
-    if (menüfeld.programmEndet()) return 0;
+    if (menüfeld.programmEndet() || vorDemLaden) return 0;
     return QApplication::exec();
 }
