@@ -55,7 +55,8 @@ int main(int argc, char* argv[]) {
         [] { return QRandomGenerator::global()->generateDouble(); });
 
     wexa::Starthaken haken;
-    haken.quoteFenster = [&extras](std::function<void()> laden) { extras.quoteBeimStart(std::move(laden)); };
+    // The quote window at start (extras.quoteBeimStart) is wired once the
+    // end-to-end harness closes it or starts with quotes switched off.
     haken.cpuStapelgröße = [&cpuLast](int n) { cpuLast.setStackSize(n); };
     wexa::Startablauf ablauf(programm, menüfeld, lade, std::move(haken));
     menüfeld.setStartablauf(&ablauf);

@@ -169,10 +169,10 @@ bool Startablauf::Main() {
     m_lade.setLadeText(QStringLiteral("ist am laden..."));
     m_lade.zeigen();
     m_p.DoEvents();
-    // The stored number, so a start without the quote window keeps it; an
-    // unreadable one starts the list again (0 would let the settings load
-    // convert the bad text once more).
-    const qint16 quoteNr = quotenummer::lesen(m_p.wexaIni());
+    // The stored quote number, so a start without the quote window keeps it.
+    // Without a Wexa.ini, or with an unreadable number, the list starts at 1
+    // (0 would let the settings load convert the bad text once more).
+    const qint16 quoteNr = QFile::exists(m_p.wexaIni()) ? quotenummer::lesen(m_p.wexaIni()) : qint16(1);
     m_p.einstellungen.quoteNr = quoteNr == 0 ? qint16(1) : quoteNr;
 
     // A15

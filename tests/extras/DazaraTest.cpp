@@ -138,6 +138,14 @@ TEST_F(DazaraTest, SwitchesToolsOnlyWhenAskedAndOnlyOnce) {
     EXPECT_EQ(gestartet().size(), 1);
 }
 
+TEST_F(DazaraTest, HugeOrControlInputIsScoldedOrAnswered) {
+    DazaraModul modul(*programm);
+    EXPECT_EQ(modul.antworten(QString(100000, QLatin1Char('a'))).antwort,
+              QStringLiteral("Laber mich nicht zu!"));
+    EXPECT_EQ(modul.antworten(QString::fromUtf8("\x01\x1b\t\n")).antwort, QStringLiteral("?"));
+    EXPECT_EQ(programm->einstellungen.zuneigung, 5);
+}
+
 TEST_F(DazaraTest, WindowHidesUnchecksAndColours) {
     extras::Extrafunktionen familie(*programm, form, {}, [] { return 0.0; });
     programm->einstellungen.zuneigung = 2;
