@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
     wexa::monitor::clsCPUload cpuLast(prozessorlast, programm.cpuOffset);
 
     // The extras register theirs; the animation's pictures go to the tray icon
-    // (once it exists), and the daily quote opens at start.
+    // once it exists.
     wexa::extras::Extrafunktionen extras(
         programm, menüfeld,
         [&menüfeld](const QIcon& bild) {
