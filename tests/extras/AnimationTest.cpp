@@ -1,8 +1,9 @@
+#include "support/Testform.h"
 #include "support/Testumgebung.h"
 
-#include "core/Hauptform.h"
 #include "extras/Extrafunktionen.h"
 #include "shell/MenueAnbindung.h"
+#include "shell/Statustick.h"
 #include "shell/Traysteuerung.h"
 
 #include <QImage>
@@ -27,20 +28,11 @@ struct Anzeige final : shell::Trayanzeige {
     QStringList ereignisse;
 };
 
-struct Form final : Hauptform {
-    using Hauptform::Hauptform;
-    shell::Traysteuerung* tray = nullptr;
-    void IconFarbe(const QString& f) override { Hauptform::IconFarbe(tray->IconFarbe(f)); }
-};
-
 class AnimationTest : public Testumgebung {
 protected:
     AnimationTest() {
         programm->beschäftigt = false;
-        anbindung.AnimationStoppen = [this] {
-            programm->aktionen.ausführen(QStringLiteral("AnimationStoppen"));
-        };
-        form.tray = &tray;
+        form.farbeÜber = [this](const QString& f) { return tray.IconFarbe(f); };
         tray.erstellen();
         tray.IconFarbe(QStringLiteral("Blau"));
         anzeige.ereignisse.clear();
@@ -60,7 +52,7 @@ protected:
     Anzeige anzeige;
     shell::Menüanbindung anbindung;
     QTimer t1, t2, t4, t5;
-    Form form{*programm};
+    Testform form{*programm};
     shell::Traysteuerung tray{*programm, form, anzeige, anbindung, {t1, t2, t4, t5}};
     extras::Extrafunktionen familie{*programm, form,
                                     [this](const QIcon& bild) {
@@ -163,6 +155,18 @@ TEST_F(AnimationTest, AColourChangeEndsThePlayAndStays) {
     anzeige.ereignisse.clear();
     programm->aktionen.ausführen(QStringLiteral("AnimationStoppen"));
     EXPECT_TRUE(anzeige.ereignisse.isEmpty());
+}
+
+TEST_F(AnimationTest, TheStatusTickStartsThePlayOnlyWhenTheItemIsChecked) {
+    shell::Statustick tick(*programm, form, [] { return qint16(0); });
+    programm->menü.mnAnimiertesIcon = false;
+    tick.Timer5_Timer();
+    EXPECT_FALSE(familie.animation().läuft());
+    programm->menü.mnAnimiertesIcon = true;
+    tick.Timer5_Timer();
+    EXPECT_TRUE(familie.animation().läuft());
+    EXPECT_FALSE(abspielen().isEmpty());
+    EXPECT_EQ(form.iconFarbe(), QStringLiteral("Blau"));
 }
 
 TEST_F(AnimationTest, NothingPlaysWhileTheProgramIsBusy) {

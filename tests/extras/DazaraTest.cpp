@@ -1,6 +1,6 @@
+#include "support/Testform.h"
 #include "support/Testumgebung.h"
 
-#include "core/Hauptform.h"
 #include "extras/DazaraFenster.h"
 #include "extras/Extrafunktionen.h"
 
@@ -38,7 +38,7 @@ protected:
 
     std::map<std::string, bool> an;
     QStringList aufrufe;
-    Hauptform form{*programm};
+    Testform form{*programm};
 };
 
 TEST_F(DazaraTest, ReplyRoutineTable) {

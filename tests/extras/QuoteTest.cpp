@@ -1,6 +1,6 @@
+#include "support/Testform.h"
 #include "support/Testumgebung.h"
 
-#include "core/Hauptform.h"
 #include "extras/Extrafunktionen.h"
 #include "extras/QuoteFenster.h"
 
@@ -28,7 +28,7 @@ protected:
     }
 
     int geladen = 0;
-    Hauptform form{*programm};
+    Testform form{*programm};
     extras::Extrafunktionen familie{*programm, form, {}, [] { return 0.0; }};
 };
 
