@@ -67,19 +67,33 @@ QString wertNach(const QString& gross, const QString& original, const QString& m
 }
 } // namespace
 
-std::optional<Startwerte> startwerte(const QString& zeile, const QLocale& gebietsschema) {
+std::optional<Startwerte> startwerte(const QString& zeile, const QLocale& gebietsschema, const QDate& heute,
+                                     QString* verworfen) {
     const QString mitLeer = zeile + QLatin1Char(' ');
     const QString gross = großschreiben(mitLeer);
     if (!gross.contains(QLatin1String("-STARTDATUM=")) || !gross.contains(QLatin1String("-STARTZEIT=")))
         return std::nullopt;
     Startwerte w;
     w.datum = wertNach(gross, mitLeer, QStringLiteral("-STARTDATUM="));
+    const QString zeit = wertNach(gross, mitLeer, QStringLiteral("-STARTZEIT="));
+    // A time outside one day or a date in the future would add years to the
+    // run time (or overflow the time's parts): both are dropped then.
+    bool gültig = false;
     try {
-        w.zeit = CSng(CDbl(wertNach(gross, mitLeer, QStringLiteral("-STARTZEIT=")), gebietsschema));
+        const double sekunden = CDbl(zeit, gebietsschema);
+        if (sekunden >= 0 && sekunden < 86400) {
+            w.zeit = static_cast<float>(sekunden);
+            gültig = w.zeit < 86400.0f;
+        }
     } catch (const LaufzeitFehler&) {
-        return std::nullopt;
     }
-    return w;
+    QDate datum = QDate::fromString(w.datum, QStringLiteral("dd.MM.yyyy"));
+    if (!datum.isValid()) datum = gebietsschema.toDate(w.datum, QLocale::ShortFormat);
+    gültig = gültig && datum.isValid() && datum <= heute;
+    if (gültig) return w;
+    if (verworfen)
+        *verworfen = QStringLiteral("-StartDatum=") + w.datum + QStringLiteral(" -StartZeit=") + zeit;
+    return std::nullopt;
 }
 
 } // namespace wexa::befehlszeile

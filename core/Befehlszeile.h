@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QLocale>
 #include <QString>
 #include <optional>
@@ -20,7 +21,11 @@ struct Startwerte {
     QString datum;
     float zeit = 0;
 };
-// Start date and time of day passed by the updater; only both together count.
-std::optional<Startwerte> startwerte(const QString& zeile, const QLocale& gebietsschema);
+// Start date and time of day passed by the updater; only both together
+// count, and only a time of day in [0, 86400) seconds with a readable date
+// not after `heute`. Values given but unusable are dropped together, and
+// `verworfen` (when given) then receives what was dropped, for the log.
+std::optional<Startwerte> startwerte(const QString& zeile, const QLocale& gebietsschema, const QDate& heute,
+                                     QString* verworfen = nullptr);
 
 } // namespace wexa::befehlszeile

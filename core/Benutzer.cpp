@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -124,8 +125,13 @@ bool Benutzerliste::existiert() const {
     return QFile::exists(m_pfad);
 }
 
+bool Benutzerliste::zuGroß() const {
+    return QFileInfo(m_pfad).size() > maxGröße;
+}
+
 QStringList Benutzerliste::zeilen() const {
     QStringList z;
+    if (zuGroß()) return z;
     textdatei::jedeZeile(m_pfad, [&](const QString& zeile) {
         z << zeile;
         return true;
@@ -133,17 +139,28 @@ QStringList Benutzerliste::zeilen() const {
     return z;
 }
 
+void Benutzerliste::jederEintrag(const std::function<bool(const Benutzereintrag&)>& eintrag) const {
+    if (zuGroß()) return;
+    textdatei::jedeZeile(
+        m_pfad, [&](const QString& zeile) { return zeile.trimmed().isEmpty() || eintrag(zerlegen(zeile)); });
+}
+
 QList<Benutzereintrag> Benutzerliste::einträge() const {
     QList<Benutzereintrag> liste;
-    for (const QString& z : zeilen())
-        if (!z.trimmed().isEmpty()) liste << zerlegen(z);
+    jederEintrag([&](const Benutzereintrag& e) {
+        liste << e;
+        return true;
+    });
     return liste;
 }
 
 std::optional<Benutzereintrag> Benutzerliste::suchen(const QString& name) const {
-    for (const Benutzereintrag& e : einträge())
-        if (e.name == name) return e;
-    return std::nullopt;
+    std::optional<Benutzereintrag> gefunden;
+    jederEintrag([&](const Benutzereintrag& e) {
+        if (e.name == name) gefunden = e;
+        return !gefunden;
+    });
+    return gefunden;
 }
 
 bool Benutzerliste::schreiben(const QStringList& zeilen, QString* fehler) const {
@@ -154,6 +171,10 @@ bool Benutzerliste::schreiben(const QStringList& zeilen, QString* fehler) const 
 }
 
 bool Benutzerliste::anfügen(const QString& zeile, QString* fehler) const {
+    if (zuGroß()) {
+        if (fehler) *fehler = QStringLiteral("BenutzerListe.ini ist größer als 1 MB");
+        return false;
+    }
     // Rewritten whole rather than appended, so a reader on another
     // workstation never sees a half-written record, and a last line without
     // its line end does not swallow the new record.
@@ -162,6 +183,14 @@ bool Benutzerliste::anfügen(const QString& zeile, QString* fehler) const {
         z.removeLast();
     z << zeile;
     return schreiben(z, fehler);
+}
+
+void listeZuGroßMelden(Programm& p) {
+    p.FehlerLog(0, {}, QStringLiteral("BenutzerListe.ini größer als 1 MB, nicht gelesen"));
+    p.plattform.dialoge.MsgBox(
+        QStringLiteral("BenutzerListe.ini ist größer als 1 MB und wird weder gelesen noch geändert.\r"
+                       "Bitte die Datei im Ordner Geloggt prüfen."),
+        plattform::vbExclamation, QStringLiteral("Wexa - Benutzerliste"));
 }
 
 Benutzerliste benutzerliste(const Programm& p) {
@@ -187,12 +216,26 @@ void benutzerErmitteln(Programm& p) {
         if (nameAlsDateiSicher(p.aktuellerBenutzer)) {
             QDir().mkpath(p.geloggtOrdner());
             const Benutzerliste liste = benutzerliste(p);
-            if (!liste.existiert()) liste.schreiben({p.aktuellerBenutzer});
+            if (liste.zuGroß()) {
+                // Nothing can be checked against it: the remembered user stays.
+                listeZuGroßMelden(p);
+                return;
+            }
+            if (!liste.existiert()) {
+                QString fehler;
+                if (liste.schreiben({p.aktuellerBenutzer}, &fehler)) return;
+                // No list to say otherwise: the remembered user stays.
+                p.FehlerLog(75, fehler, QStringLiteral("BenutzerListe.ini schreiben"));
+                return;
+            }
             if (liste.suchen(p.aktuellerBenutzer)) return;
         }
         p.aktuellerBenutzer = computer;
     }
-    textdatei::ersetzen(letzter, computer + QStringLiteral("\r\n"));
+    // The next save writes Letzter.ini again and reports a failure with a box.
+    QString fehler;
+    if (!textdatei::ersetzen(letzter, computer + QStringLiteral("\r\n"), &fehler))
+        p.FehlerLog(75, fehler, QStringLiteral("Letzter.ini schreiben"));
     if (p.aktuellerBenutzer.isEmpty()) p.aktuellerBenutzer = computer;
 }
 

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace wexa {
@@ -56,13 +57,23 @@ public:
     explicit Benutzerliste(QString pfad) : m_pfad(std::move(pfad)) {}
     const QString& pfad() const { return m_pfad; }
 
+    // A list beyond this size is not read (its records would cost many
+    // times the size in memory) and never rewritten.
+    static constexpr qint64 maxGröße = 1024 * 1024;
+
     bool existiert() const;
+    // The file is larger than maxGröße: every reader sees it as empty, and
+    // anfügen refuses.
+    bool zuGroß() const;
     // All lines in file order (empty ones too, so a rewrite keeps them).
-    // Nothing when the file is missing or unreadable.
+    // Nothing when the file is missing, unreadable or too large.
     QStringList zeilen() const;
+    // Hands every record (empty lines skipped) to `eintrag` while the file is
+    // read, until it returns false; nothing is kept.
+    void jederEintrag(const std::function<bool(const Benutzereintrag&)>& eintrag) const;
     // The records, without empty lines.
     QList<Benutzereintrag> einträge() const;
-    // The first record with exactly this name.
+    // The first record with exactly this name; reading stops there.
     std::optional<Benutzereintrag> suchen(const QString& name) const;
 
     // Replaces the file by these lines, each ended by CR LF.
@@ -77,6 +88,8 @@ private:
 };
 
 Benutzerliste benutzerliste(const Programm& p);
+// Tells the user (and the log) that the list is too large to be used.
+void listeZuGroßMelden(Programm& p);
 
 // Start-up: decides who the current user is from Letzter.ini and the user
 // list; a user no longer known falls back to the default user, and

@@ -3,10 +3,12 @@
 #include "Benutzer.h"
 #include "Hauptform.h"
 #include "Programm.h"
+#include "Textdatei.h"
+#include "platform/Dateiersatz.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QSet>
 
 namespace wexa {
 
@@ -29,13 +31,20 @@ Benutzerverwaltung::Liste Benutzerverwaltung::BenutzerlisteLaden() {
         liste.schreiben(m_p.istStandardbenutzer() ? QStringList() : QStringList{m_p.aktuellerBenutzer});
     }
     Liste l;
-    for (const Benutzereintrag& e : liste.einträge()) {
+    QSet<QString> gesehen;
+    liste.jederEintrag([&](const Benutzereintrag& e) {
         // The default user comes last; names that would reach outside the
         // user folder cannot be chosen.
-        if (e.name != computer && nameAlsDateiSicher(e.name) && !l.namen.contains(e.name)) l.namen << e.name;
-    }
-    if (!liste.existiert() && !m_p.istStandardbenutzer() && !l.namen.contains(m_p.aktuellerBenutzer))
-        l.namen << m_p.aktuellerBenutzer; // the share is read-only: still show who is active
+        if (e.name != computer && nameAlsDateiSicher(e.name) && !gesehen.contains(e.name)) {
+            gesehen.insert(e.name);
+            l.namen << e.name;
+        }
+        return true;
+    });
+    // A read-only share or a list too large to read: still show who is active.
+    if ((!liste.existiert() || liste.zuGroß()) && !m_p.istStandardbenutzer() &&
+        !l.namen.contains(m_p.aktuellerBenutzer))
+        l.namen << m_p.aktuellerBenutzer;
     l.namen << computer;
     l.auswahl = static_cast<int>(l.namen.indexOf(m_p.aktuellerBenutzer));
     return l;
@@ -117,10 +126,8 @@ bool Benutzerverwaltung::nameGültig(const QString& name) {
 
 void Benutzerverwaltung::listenFehler(const QString& fehler) {
     m_p.FehlerLog(75, fehler, QStringLiteral("BenutzerListe.ini schreiben"));
-    m_p.plattform.dialoge.MsgBox(
-        QStringLiteral("BenutzerListe.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, "
-                       "keine Zugriffsrechte oder Datenträger voll."),
-        vbCritical, QStringLiteral("Wexa - Fatal Error"));
+    m_p.plattform.dialoge.MsgBox(textdatei::schreibfehlerMeldung({QStringLiteral("BenutzerListe.ini")}),
+                                 vbCritical, QStringLiteral("Wexa - Fatal Error"));
 }
 
 bool Benutzerverwaltung::listeSchreiben(const QStringList& zeilen) {
@@ -139,8 +146,15 @@ bool Benutzerverwaltung::listeAnfügen(const QString& zeile) {
     return false;
 }
 
+bool Benutzerverwaltung::listeZuGroß() {
+    if (!benutzerliste(m_p).zuGroß()) return false;
+    listeZuGroßMelden(m_p);
+    return true;
+}
+
 bool Benutzerverwaltung::hinzufügen() {
     auto& d = m_p.plattform.dialoge;
+    if (listeZuGroß()) return false;
     const QString name =
         d.InputBox(QStringLiteral("Bitte den neuen Benutzernamen eingeben.\rKeine Sonderzeichen verwenden!"),
                    QStringLiteral("Wexa - Benutzer hinzufügen"))
@@ -162,6 +176,7 @@ bool Benutzerverwaltung::ändern() {
     auto& d = m_p.plattform.dialoge;
     const QString titel = QStringLiteral("Wexa - Benutzer ändern");
     const QString alt = m_p.aktuellerBenutzer;
+    if (listeZuGroß()) return false;
     if (m_p.istStandardbenutzer()) {
         // The default user is named after the computer and is not in the list.
         d.MsgBox(QStringLiteral("Dies ist der Computername. Er kann nicht geändert werden."), vbExclamation,
@@ -216,12 +231,12 @@ void Benutzerverwaltung::einstellungenUmziehen(const QString& alt, const QString
     if (quelle.open(QIODevice::ReadOnly)) {
         const QByteArray inhalt = quelle.readAll();
         quelle.close();
-        QSaveFile ziel(m_p.benutzerIni(neu));
-        if (ziel.open(QIODevice::WriteOnly) && ziel.write(inhalt) == inhalt.size() && ziel.commit()) {
+        // The WriteIni that follows the rename saves the same file again and
+        // reports it if it still fails; the old file stays until the copy exists.
+        if (plattform::dateiErsetzen(m_p.benutzerIni(neu), inhalt, &fehler)) {
             QFile::remove(von);
             return;
         }
-        fehler = ziel.errorString();
     } else {
         fehler = quelle.errorString();
     }
@@ -242,6 +257,7 @@ bool Benutzerverwaltung::löschen(const QString& name) {
                  fatal);
         return false;
     }
+    if (listeZuGroß()) return false;
     const Benutzerliste liste = benutzerliste(m_p);
     if (const auto eintrag = liste.suchen(name);
         eintrag && eintrag->hatPasswort && !passwortPrüfen(name, eintrag->passwort))
@@ -262,6 +278,7 @@ bool Benutzerverwaltung::löschen(const QString& name) {
 bool Benutzerverwaltung::wechselnErlaubt(const QString& name) {
     if (name.isEmpty() || name == m_p.aktuellerBenutzer) return false;
     if (name == m_p.plattform.system.ComputerName()) return true; // the default user has no password
+    if (listeZuGroß()) return false;
     const auto eintrag = benutzerliste(m_p).suchen(name);
     if (!eintrag || !nameAlsDateiSicher(name)) {
         // Deleted elsewhere since the list was shown, or the list cannot be

@@ -55,6 +55,8 @@ private:
     bool listeSchreiben(const QStringList& zeilen);
     bool listeAnfügen(const QString& zeile);
     void listenFehler(const QString& fehler);
+    // True (after telling the user) when the list is too large to use.
+    bool listeZuGroß();
     void einstellungenUmziehen(const QString& alt, const QString& neu);
     // Tool-tip and menu caption after the current user changed.
     void benutzerAnzeigen();

@@ -4,9 +4,11 @@
 #include "Konvertierung.h"
 #include "Programm.h"
 #include "Textdatei.h"
+#include "platform/Dateiersatz.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <span>
 
@@ -117,7 +119,9 @@ const std::vector<Schlüssel>& schlüsseltabelle() {
     static const std::vector<Schlüssel> tabelle = {
         {"HauptPfad",
          [](Lader& l, const QString& v) {
-             if (l.p.hauptPfad.isEmpty() && !v.trimmed().isEmpty()) l.p.hauptPfad = v.trimmed();
+             if (l.p.hauptPfad.isEmpty() && !v.trimmed().isEmpty() &&
+                 !textdatei::hatSteuerzeichen(v.trimmed()))
+                 l.p.hauptPfad = v.trimmed();
          },
          [](const Programm& p) { return p.hauptPfad; }},
         {"Leistung", [](Lader& l, const QString& v) { l.p.einstellungen.leistung = CSng(l.zahl(v)); },
@@ -471,6 +475,29 @@ void Einstellungsspeicher::leseDatei(const QString& pfad, bool proBenutzer, QSet
     if (lader.fernbedienungNeuÖffnen) m_p.aktionen.ausführen(QStringLiteral("FernbedienungNeuÖffnen"));
 }
 
+bool Einstellungsspeicher::unlesbar(const QString& pfad, const QString& name) {
+    QFile f(pfad);
+    if (f.open(QIODevice::ReadOnly)) return false;
+    if (!m_p.unlesbareDateien.contains(pfad)) m_p.unlesbareDateien << pfad;
+    m_p.FehlerLog(75, f.errorString(), name + QStringLiteral(" lesen"));
+    m_p.plattform.dialoge.MsgBox(
+        name +
+            QStringLiteral(" ist vorhanden, kann aber nicht gelesen werden (evtl. keine Zugriffsrechte).\r"
+                           "Die Einstellungen daraus werden nicht geladen, und ") +
+            name + QStringLiteral(" wird bis zum Ende von Wexa nicht überschrieben."),
+        plattform::vbCritical, QStringLiteral("Fatal Error"));
+    return true;
+}
+
+bool Einstellungsspeicher::wexaIniSichern(QString* fehler) {
+    QFile f(m_p.wexaIni());
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (fehler) *fehler = f.errorString();
+        return false;
+    }
+    return plattform::dateiErsetzen(m_p.wexaIni() + QStringLiteral(".bak"), f.readAll(), fehler);
+}
+
 void Einstellungsspeicher::fehlendeStandardwerte(const QSet<QString>& gelesen) {
     // The menu shows the resource-saving mode checked by design, and a checked
     // mode suppresses every notification: a new user would never be greeted.
@@ -486,6 +513,7 @@ bool Einstellungsspeicher::laden() {
         textdatei::leerAnlegen(pfad);
         m_p.FehlerLog(0, {}, QStringLiteral("Wexa.ini laden, Wexa.ini gibts nich"));
     }
+    if (unlesbar(pfad, QStringLiteral("Wexa.ini"))) return false;
     QSet<QString> gelesen;
     try {
         leseDatei(pfad, false, &gelesen);
@@ -496,12 +524,27 @@ bool Einstellungsspeicher::laden() {
         // The keys after the bad line keep their defaults.
         fehlendeStandardwerte(gelesen);
         m_p.einstellungen.standardPreis = m_p.einstellungen.preis;
-        WriteIni();
+        // The rewrite keeps only what was read before the bad line: the
+        // previous file goes to Wexa.ini.bak first, so the rest can be found
+        // again. Without that copy the file is left as it is for this run.
+        QString sicherung;
+        const bool gesichert = wexaIniSichern(&sicherung);
+        if (gesichert) {
+            WriteIni();
+        } else {
+            m_p.FehlerLog(75, sicherung, QStringLiteral("Wexa.ini.bak schreiben"));
+            if (!m_p.unlesbareDateien.contains(pfad)) m_p.unlesbareDateien << pfad;
+        }
         m_p.FehlerLog(e.nummer(), e.beschreibung(), QStringLiteral("IniFehler"));
+        const QString anfang = QStringLiteral(
+            "Wexa.ini nicht gefunden oder fehlerhaft (Benutzereingriff).\rKonfigurationseinstellungen "
+            "nicht geladen");
         m_p.plattform.dialoge.MsgBox(
-            QStringLiteral(
-                "Wexa.ini nicht gefunden oder fehlerhaft (Benutzereingriff).\rKonfigurationseinstellungen "
-                "nicht geladen, Wexa.ini wird mit Standardwerten erstellt..."),
+            gesichert
+                ? anfang + QStringLiteral(", Wexa.ini wird mit Standardwerten erstellt...\rDie bisherige "
+                                          "Datei wurde als Wexa.ini.bak gesichert.")
+                : anfang + QStringLiteral(". Wexa.ini.bak kann nicht angelegt werden: Wexa.ini bleibt "
+                                          "unverändert und wird bis zum Ende von Wexa nicht überschrieben."),
             plattform::vbCritical, QStringLiteral("Fatal Error"));
         return false;
     }
@@ -532,6 +575,7 @@ void Einstellungsspeicher::BenutzerEinstellungenLaden() {
         WriteIni();
         return;
     }
+    if (unlesbar(pfad, QFileInfo(pfad).fileName())) return;
     QSet<QString> gelesen;
     const auto gelesenÜbernehmen = [&] {
         if (standard) {
@@ -569,12 +613,12 @@ void Einstellungsspeicher::WriteIni() {
     if (e.weckMeldung.isEmpty()) e.weckMeldung = QStringLiteral("Guck mal auf die Uhr!");
 
     QString fehler;
-    if (!textdatei::ersetzen(m_p.wexaIni(), wexaIniText() + QStringLiteral("\r\n"), &fehler)) {
+    if (m_p.unlesbareDateien.contains(m_p.wexaIni())) {
+        // The user was told at start-up; the file keeps what it holds.
+    } else if (!textdatei::ersetzen(m_p.wexaIni(), wexaIniText() + QStringLiteral("\r\n"), &fehler)) {
         m_p.FehlerLog(75, fehler, QStringLiteral("WriteIni"));
-        m_p.plattform.dialoge.MsgBox(
-            QStringLiteral("Wexa.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, "
-                           "keine Zugriffsrechte oder Datenträger voll."),
-            plattform::vbCritical, QStringLiteral("Fatal Error"));
+        m_p.plattform.dialoge.MsgBox(textdatei::schreibfehlerMeldung({QStringLiteral("Wexa.ini")}),
+                                     plattform::vbCritical, QStringLiteral("Fatal Error"));
         QDir().mkpath(m_p.geloggtOrdner());
         m_p.Warten(50);
     }
@@ -585,20 +629,34 @@ void Einstellungsspeicher::WriteIni() {
         if (textdatei::anhängenRoh(ziel, m_p.chatbotProtokoll)) m_p.chatbotProtokoll.clear();
     }
 
+    // The user's own file and Letzter.ini are reported together, so a full
+    // disk costs one box more, not one per file.
+    QStringList nichtGeschrieben;
+
     // While a named user is active the default user's price stays in Wexa.ini.
     if (m_p.istStandardbenutzer()) e.standardPreis = e.preis;
 
     // Only a file that was read is replaced: before that its values are not
     // in memory, and writing would put defaults in their place.
-    if (!m_p.istStandardbenutzer() && m_p.benutzerdateiGelesen == m_p.aktuellerBenutzer) {
+    if (!m_p.istStandardbenutzer() && m_p.benutzerdateiGelesen == m_p.aktuellerBenutzer &&
+        !m_p.unlesbareDateien.contains(m_p.benutzerIni(m_p.aktuellerBenutzer))) {
         // A user's settings must not be dropped just because the folder is new.
         QDir().mkpath(m_p.geloggtOrdner());
-        textdatei::ersetzen(m_p.benutzerIni(m_p.aktuellerBenutzer),
-                            benutzerIniText() + QStringLiteral("\r\n"));
+        if (!textdatei::ersetzen(m_p.benutzerIni(m_p.aktuellerBenutzer),
+                                 benutzerIniText() + QStringLiteral("\r\n"), &fehler)) {
+            m_p.FehlerLog(75, fehler, QStringLiteral("WriteIni"));
+            nichtGeschrieben << m_p.aktuellerBenutzer + QStringLiteral(".ini");
+        }
     }
 
     m_p.Warten(100);
-    textdatei::ersetzen(m_p.letzterIni(), m_p.aktuellerBenutzer + QStringLiteral("\r\n"));
+    if (!textdatei::ersetzen(m_p.letzterIni(), m_p.aktuellerBenutzer + QStringLiteral("\r\n"), &fehler)) {
+        m_p.FehlerLog(75, fehler, QStringLiteral("WriteIni"));
+        nichtGeschrieben << QStringLiteral("Letzter.ini");
+    }
+    if (!nichtGeschrieben.isEmpty())
+        m_p.plattform.dialoge.MsgBox(textdatei::schreibfehlerMeldung(nichtGeschrieben), plattform::vbCritical,
+                                     QStringLiteral("Fatal Error"));
 }
 
 } // namespace wexa

@@ -32,6 +32,11 @@ public:
     static const QString trennAchtung, trennVerazuzo, trennUser, trennEnde;
 
 private:
+    // True (told to the user and noted in the program state) when
+    // the settings file `pfad` exists but cannot be opened for reading.
+    bool unlesbar(const QString& pfad, const QString& name);
+    // Copies Wexa.ini as it stands to Wexa.ini.bak, atomically.
+    bool wexaIniSichern(QString* fehler);
     // Reads `pfad` with the keys a settings file or a user's file may set;
     // `gelesen` collects the upper-cased keys met, also when a line fails.
     void leseDatei(const QString& pfad, bool proBenutzer, QSet<QString>* gelesen = nullptr);

@@ -157,6 +157,9 @@ public:
 
     Intervalltabelle intervalle{};
     quint32 updateVersuche = 0;
+    // Settings files that exist but could not be read: saving over them would
+    // replace the user's values with defaults, so they stay untouched this run.
+    QStringList unlesbareDateien;
 
     // Paths of the program's files.
     QString wexaIni() const { return programmordner + QStringLiteral("/Wexa.ini"); }

@@ -77,7 +77,8 @@ bool Startablauf::hauptpfadErmitteln() {
     QString wert = zeile.mid(zeile.indexOf(QLatin1Char('=')) + 1).trimmed();
     if (wert.size() > 1 && (wert.endsWith(QLatin1Char('/')) || wert.endsWith(QLatin1Char('\\'))))
         wert.chop(1);
-    if (wert.isEmpty()) {
+    // A control character means the line swallowed more than the path.
+    if (wert.isEmpty() || textdatei::hatSteuerzeichen(wert)) {
         m_p.plattform.dialoge.MsgBox(
             QStringLiteral("Falscher Updateparameter, bitte folgendermaßen angeben: (Beispiel)\r"
                            "-update K:\\Alle\\KALVEK\\Wexa [ohne abschließenden Backslash]\rAngegeben: ") +
@@ -197,9 +198,13 @@ bool Startablauf::Main() {
 
     // Start date and time given on the command line.
     m_p.DoEvents();
-    if (const auto werte = befehlszeile::startwerte(zeile, m_p.gebietsschema)) {
+    QString verworfen;
+    if (const auto werte =
+            befehlszeile::startwerte(zeile, m_p.gebietsschema, m_p.start.startMoment.date(), &verworfen)) {
         m_p.start.startdatumText = werte->datum;
         m_p.start.startzeit = werte->zeit;
+    } else if (!verworfen.isEmpty()) {
+        m_p.FehlerLog(0, verworfen, QStringLiteral("Startwerte ungültig, ignoriert"));
     }
 
     // The load sampler's averaging depth.

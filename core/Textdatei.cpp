@@ -1,9 +1,14 @@
 #include "Textdatei.h"
 
+#include "platform/Dateiersatz.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace wexa::textdatei {
 
@@ -42,35 +47,69 @@ bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& z
         if (fehler) *fehler = f.errorString();
         return false;
     }
-    // One buffer for every line, with room for one byte more than a line may
-    // have plus the terminating zero: a file of many short lines must not cost
-    // a buffer of the longest possible line each.
-    QByteArray puffer(maxZeilenlänge + 2, Qt::Uninitialized);
-    while (!f.atEnd()) {
-        const qint64 n = f.readLine(puffer.data(), puffer.size());
+    // Read in blocks and split at CR LF, LF or a lone CR (older editors end
+    // lines with CR only). One line buffer of bounded size serves the whole
+    // file; the rest of an over-long line is skipped.
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    QByteArray b;
+    bool offen = false;  // a line has begun and not yet been handed on
+    bool nachCr = false; // the last line ended in CR: a LF right after belongs to it
+    for (;;) {
+        const qint64 n = f.read(block.data(), block.size());
         if (n < 0) {
             if (fehler) *fehler = f.errorString();
             return false;
         }
         if (n == 0) break;
-        QByteArray b(puffer.constData(), n);
-        if (!b.endsWith('\n') && b.size() > maxZeilenlänge) {
-            // Keep the allowed part and skip the remainder of an over-long line.
-            b.truncate(maxZeilenlänge);
-            char c = 0;
-            while (f.getChar(&c) && c != '\n') {
+        const char* p = block.constData();
+        const char* const ende = p + n;
+        if (nachCr && *p == '\n') ++p;
+        nachCr = false;
+        while (p < ende) {
+            const char* z = p;
+            while (z < ende && *z != '\r' && *z != '\n')
+                ++z;
+            const qsizetype platz = maxZeilenlänge - b.size();
+            b.append(p, std::min<qsizetype>(platz, z - p));
+            offen = true;
+            if (z == ende) break;
+            if (!zeile(dekodieren(b))) return true;
+            b.clear();
+            offen = false;
+            p = z + 1;
+            if (*z == '\r') {
+                if (p == ende)
+                    nachCr = true;
+                else if (*p == '\n')
+                    ++p;
             }
         }
-        while (b.endsWith('\n') || b.endsWith('\r'))
-            b.chop(1);
-        if (!zeile(dekodieren(b))) break;
     }
+    if (offen) zeile(dekodieren(b));
     return true;
 }
 
+bool hatSteuerzeichen(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+namespace {
+// Opens for appending (or creating) without following a symbolic link at
+// `pfad`: a link planted in a shared folder must not lead the write into
+// another file.
+bool öffnenOhneVerknüpfung(QFile& f, const QString& pfad, int art) {
+    const int fd = ::open(QFile::encodeName(pfad).constData(), art | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    if (f.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) return true;
+    ::close(fd);
+    return false;
+}
+} // namespace
+
 bool anhängenRoh(const QString& pfad, const QString& text) {
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    QFile f;
+    if (!öffnenOhneVerknüpfung(f, pfad, O_WRONLY | O_APPEND | O_CREAT)) return false;
     const QByteArray b = kodieren(text);
     return f.write(b) == b.size() && f.flush();
 }
@@ -83,28 +122,20 @@ bool anhängen(const QString& pfad, const QStringList& zeilen) {
 }
 
 bool ersetzen(const QString& pfad, const QString& text, QString* fehler) {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (fehler) *fehler = f.errorString();
-        return false;
-    }
-    const QByteArray b = kodieren(text);
-    if (f.write(b) != b.size()) {
-        if (fehler) *fehler = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (fehler) *fehler = f.errorString();
-        return false;
-    }
-    return true;
+    return plattform::dateiErsetzen(pfad, kodieren(text), fehler);
+}
+
+QString schreibfehlerMeldung(const QStringList& dateien) {
+    const QString wer = dateien.size() > 1 ? QStringLiteral(" können") : QStringLiteral(" kann");
+    return dateien.join(QStringLiteral(" und ")) + wer +
+           QStringLiteral(" nicht geschrieben werden.\rEvtl. Schreibschutz, keine Zugriffsrechte oder "
+                          "Datenträger voll.");
 }
 
 bool leerAnlegen(const QString& pfad) {
-    QFile f(pfad);
-    if (f.exists()) return true;
-    return f.open(QIODevice::WriteOnly);
+    if (QFile::exists(pfad)) return true;
+    QFile f;
+    return öffnenOhneVerknüpfung(f, pfad, O_WRONLY | O_CREAT | O_EXCL);
 }
 
 } // namespace wexa::textdatei

@@ -15,22 +15,31 @@ QString dekodieren(const QByteArray& zeile);
 // Longest line handed to a reader; the rest of a longer line is skipped.
 inline constexpr qsizetype maxZeilenlänge = 64 * 1024;
 
-// Calls `zeile` for every line (CR/LF stripped) until it returns false.
-// Returns false when the file could not be opened or read; `fehler` then
-// receives the reason.
+// Calls `zeile` for every line until it returns false. A line ends at
+// CR LF, LF or a lone CR; the line end is not passed on. Returns false when
+// the file could not be opened or read; `fehler` then receives the reason.
 bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& zeile,
                QString* fehler = nullptr);
 
-// Appends each line followed by CR LF; opens, writes and closes.
+// True when the text holds a control character (line ends, tabs, NUL ...):
+// no valid path or name has one.
+bool hatSteuerzeichen(const QString& text);
+
+// Appends each line followed by CR LF; opens, writes and closes. Like
+// every writer here, it never writes through a symbolic link at `pfad`.
 bool anhängen(const QString& pfad, const QStringList& zeilen);
 // Appends raw text as it stands.
 bool anhängenRoh(const QString& pfad, const QString& text);
 
-// Replaces the file atomically: a crash, a kill or a full disk leaves either
-// the old or the new file, never a mixture. `fehler` receives the reason.
+// Replaces the file atomically: a crash, a kill, a full disk or a size limit
+// leaves either the old or the new file, never a mixture, and every failure
+// is reported (false, `fehler` receives the reason).
 bool ersetzen(const QString& pfad, const QString& text, QString* fehler = nullptr);
 
-// Creates an empty file unless it exists.
+// The message for files that could not be saved, named in `dateien`.
+QString schreibfehlerMeldung(const QStringList& dateien);
+
+// Creates an empty file unless it exists (a link in its place is refused).
 bool leerAnlegen(const QString& pfad);
 
 } // namespace wexa::textdatei

@@ -1,12 +1,12 @@
 // libFuzzer target for everything that reads text the user (or an older
 // version) may have left behind: the settings file, a user's own settings
-// file, the command line and the line decoder.
+// file and the line decoder. The command line has a target of its own.
 //
 // Besides "no crash, no sanitizer report" it checks what must always hold:
 // whatever the load made of the input, the file the program writes back
 // loads again without the recovery, and keeps one line per key.
 
-#include "core/Befehlszeile.h"
+#include "Pruefung.h"
 #include "core/Einstellungen.h"
 #include "core/Programm.h"
 #include "core/Textdatei.h"
@@ -27,10 +27,7 @@ namespace {
 using namespace wexa;
 using plattform::sim::SimPlattform;
 
-[[noreturn]] void verletzt(const char* was, const QString& einzelheit = {}) {
-    std::fprintf(stderr, "Verletzt: %s\n%s\n", was, einzelheit.toUtf8().constData());
-    std::abort();
-}
+using fuzz::verletzt;
 
 QTemporaryDir* g_wurzel = nullptr;
 
@@ -102,23 +99,6 @@ void benutzerIni(const QByteArray& inhalt) {
     u.speicher->BenutzerEinstellungenLaden();
 }
 
-void befehlszeilePrüfen(const QByteArray& inhalt) {
-    const QString zeile = textdatei::dekodieren(inhalt);
-    (void)befehlszeile::hilfe(zeile);
-    (void)befehlszeile::ohneStartzeilen(zeile);
-    (void)befehlszeile::ohneQuote(zeile);
-    (void)befehlszeile::istUpdater(zeile);
-    const int ms = befehlszeile::verzögerung(zeile);
-    if (ms != 0 && (ms <= 100 || ms >= 30000))
-        verletzt("Verzögerung außerhalb 101..29999", QString::number(ms));
-    if (const auto werte = befehlszeile::startwerte(zeile, QLocale(QLocale::German, QLocale::Germany))) {
-        // The date is the text between "=" and the next space of the line itself.
-        if (werte->datum.contains(QLatin1Char(' ')) ||
-            !(zeile + QLatin1Char(' ')).contains(QLatin1Char('=') + werte->datum + QLatin1Char(' ')))
-            verletzt("Startdatum nicht aus der Befehlszeile", werte->datum);
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -134,7 +114,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t größe) {
     const QByteArray inhalt(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(größe));
     (void)textdatei::dekodieren(inhalt);
-    befehlszeilePrüfen(inhalt);
     wexaIni(inhalt, QLocale(QLocale::German, QLocale::Germany));
     wexaIni(inhalt, QLocale(QLocale::English, QLocale::UnitedStates));
     benutzerIni(inhalt);

@@ -157,6 +157,11 @@ Zerlegung zerlegen(const QString& folge) {
             if (name.empty())
                 return fehler(QStringLiteral("Leere geschweifte Klammern an Stelle %1.").arg(i + 1));
             if (name.size() == 1) {
+                // In braces as outside: a control character has no key to type.
+                if (name[0] < 0x20 || name[0] == 0x7F)
+                    return fehler(QStringLiteral("Das Steuerzeichen %1 an Stelle %2 lässt sich nicht tippen.")
+                                      .arg(static_cast<uint>(name[0]))
+                                      .arg(i + 2));
                 ausgeben(Sondertaste::Keine, name[0], anzahl);
             } else {
                 const QString n = QString::fromStdU32String(name).toUpper();

@@ -4,7 +4,7 @@
 #   0. clang-format 14 over every tracked C++ file: any difference fails,
 #   1. unit and end-to-end tests (ctest, all labels),
 #   2. the unit tests again under AddressSanitizer and UBSan,
-#   3. the fuzz targets (clang, libFuzzer), each for a bounded time.
+#   3. every fuzz target (clang, libFuzzer) for a bounded time each.
 # Ends with the line "N passed, N failed" over all stages and exits non-zero
 # when anything failed. Build folders and the fuzz time can be chosen through
 # WEXA_BUILD, WEXA_BUILD_ASAN, WEXA_BUILD_FUZZ and WEXA_FUZZ_SEKUNDEN.
@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 BUILD=${WEXA_BUILD:-build}
 BUILD_ASAN=${WEXA_BUILD_ASAN:-build-asan}
 BUILD_FUZZ=${WEXA_BUILD_FUZZ:-build-fuzz}
-FUZZ_SEKUNDEN=${WEXA_FUZZ_SEKUNDEN:-60}
+FUZZ_SEKUNDEN=${WEXA_FUZZ_SEKUNDEN:-25} # per target
 JOBS=${JOBS:-$(nproc)}
 
 bestanden=0
@@ -86,24 +86,23 @@ else
 fi
 
 # 3. The fuzz targets, each from its seed corpus, for a bounded time. New
-# inputs go to the build folder; the seeds in fuzz/ stay as they are.
+# inputs go to the build folder; the seeds in fuzz/corpus stay as they are.
 abschnitt "Fuzz-Build ($BUILD_FUZZ)"
-ziele=(einstellungen:corpus eingaben:corpus-eingaben extras:corpus-extras)
+FUZZ_ZIELE=(einstellungen befehlszeile benutzerliste sendkeys countdown eingaben extras)
 if CC=clang CXX=clang++ cmake -S . -B "$BUILD_FUZZ" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXA_FUZZ=ON -DWEXA_TESTS=OFF \
     -DWEXA_WERROR=ON &&
-    cmake --build "$BUILD_FUZZ" -j"$JOBS" --target wexa_fuzz_einstellungen wexa_fuzz_eingaben wexa_fuzz_extras; then
-    for ziel in "${ziele[@]}"; do
-        name=${ziel%%:*} korpus=${ziel#*:}
-        abschnitt "Fuzzing $name ${FUZZ_SEKUNDEN}s"
-        mkdir -p "$BUILD_FUZZ/korpus-$name" "$BUILD_FUZZ/funde"
-        if "$BUILD_FUZZ/fuzz/wexa_fuzz_$name" -max_total_time="$FUZZ_SEKUNDEN" -timeout=30 \
-            -print_final_stats=1 -artifact_prefix="$BUILD_FUZZ/funde/$name-" "$BUILD_FUZZ/korpus-$name" \
-            "fuzz/$korpus" >"$BUILD_FUZZ/fuzz-$name.log" 2>&1; then
+    cmake --build "$BUILD_FUZZ" -j"$JOBS" --target "${FUZZ_ZIELE[@]/#/wexa_fuzz_}"; then
+    for ziel in "${FUZZ_ZIELE[@]}"; do
+        abschnitt "Fuzzing $ziel ${FUZZ_SEKUNDEN}s"
+        mkdir -p "$BUILD_FUZZ/korpus/$ziel" "$BUILD_FUZZ/funde/$ziel"
+        if "$BUILD_FUZZ/fuzz/wexa_fuzz_$ziel" -max_total_time="$FUZZ_SEKUNDEN" -timeout=30 \
+            -print_final_stats=1 -artifact_prefix="$BUILD_FUZZ/funde/$ziel/" "$BUILD_FUZZ/korpus/$ziel" \
+            "fuzz/corpus/$ziel" >"$BUILD_FUZZ/fuzz-$ziel.log" 2>&1; then
             bestanden=$((bestanden + 1))
-            stufen+=("Fuzzing $name: keine Funde ($(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$BUILD_FUZZ/fuzz-$name.log" | grep -Eo '[0-9]+$') Eingaben)")
+            stufen+=("Fuzzing $ziel: keine Funde ($(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$BUILD_FUZZ/fuzz-$ziel.log" | grep -Eo '[0-9]+$') Eingaben)")
         else
-            tail -n 60 "$BUILD_FUZZ/fuzz-$name.log"
-            stufe_fehlgeschlagen "Fuzzing $name" "Fund, siehe $BUILD_FUZZ/funde/ und $BUILD_FUZZ/fuzz-$name.log"
+            tail -n 60 "$BUILD_FUZZ/fuzz-$ziel.log"
+            stufe_fehlgeschlagen "Fuzzing $ziel" "Fund, siehe $BUILD_FUZZ/funde/$ziel/ und $BUILD_FUZZ/fuzz-$ziel.log"
         fi
     done
 else

@@ -1,8 +1,8 @@
 #include "LinuxTraydienste.h"
+#include "platform/Dateiersatz.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace wexa::plattform {
@@ -82,10 +82,7 @@ bool XdgVerknuepfungen::existiert(const QString& datei) {
 
 bool XdgVerknuepfungen::erstellen(const Verknüpfung& v) {
     if (v.datei.isEmpty() || !QDir().mkpath(QFileInfo(v.datei).absolutePath())) return false;
-    QSaveFile f(v.datei);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(desktopEintrag(v).toUtf8());
-    return f.commit();
+    return dateiErsetzen(v.datei, desktopEintrag(v).toUtf8());
 }
 
 bool XdgVerknuepfungen::löschen(const QString& datei) {

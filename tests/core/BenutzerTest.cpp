@@ -174,6 +174,31 @@ TEST_F(BenutzerErmitteln, ohneListeWirdSieMitDemBenutzerAngelegt) {
     EXPECT_EQ(lies(QStringLiteral("Geloggt/BenutzerListe.ini")), QByteArray("J\xf6rg\r\n"));
 }
 
+TEST_F(BenutzerErmitteln, zuGroßeListeWirdGemeldetUndDerBenutzerBleibt) {
+    letzter("maria\r\n");
+    QByteArray groß = "maria\r\n";
+    while (groß.size() <= Benutzerliste::maxGröße)
+        groß += "otto\r\n";
+    liste(groß);
+    sim.dialoge.erwarte(plattform::sim::msgBox(
+        QStringLiteral("Wexa - Benutzerliste"),
+        QStringLiteral("BenutzerListe.ini ist größer als 1 MB und wird weder gelesen noch geändert.\r"
+                       "Bitte die Datei im Ordner Geloggt prüfen."),
+        plattform::vbExclamation, plattform::vbOK));
+    benutzerErmitteln(*programm);
+    EXPECT_EQ(programm->aktuellerBenutzer, QStringLiteral("maria"));
+    EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("maria\r\n"));
+
+    const Benutzerliste l = benutzerliste(*programm);
+    EXPECT_TRUE(l.zuGroß());
+    EXPECT_TRUE(l.einträge().isEmpty());
+    EXPECT_FALSE(l.suchen(QStringLiteral("maria")));
+    QString fehler;
+    EXPECT_FALSE(l.anfügen(QStringLiteral("paul"), &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(lies(QStringLiteral("Geloggt/BenutzerListe.ini")), groß);
+}
+
 TEST_F(BenutzerErmitteln, fälltAufDenStandardbenutzerZurück) {
     const struct {
         const char* letzter;

@@ -1,6 +1,7 @@
 #include "core/Benutzerverwaltung.h"
 #include "core/Benutzer.h"
 #include "core/Programm.h"
+#include "support/Kindprozess.h"
 #include "support/Testform.h"
 #include "support/Testumgebung.h"
 
@@ -209,6 +210,67 @@ TEST_F(Benutzerverwaltung_, nichtSchreibbareListeWirdGemeldet) {
     ASSERT_EQ(log().size(), 1); // the error, no "erstellte den Benutzer"
     EXPECT_TRUE(log()[0].startsWith(QStringLiteral("Fehler: BenutzerListe.ini schreiben, Nr. 75, ")))
         << log()[0].toStdString();
+}
+
+TEST_F(Benutzerverwaltung_, vollerDatenträgerLeertDieListeNicht) {
+    const QByteArray vorher = liste();
+    const int ergebnis = test::imKind(
+        [&] {
+            hinzufügenName(QStringLiteral("paul"));
+            passwortAnlegen(QStringLiteral("paul"), {}, {});
+            sim.dialoge.erwarte(msgBox(
+                QStringLiteral("Wexa - Fatal Error"),
+                QStringLiteral("BenutzerListe.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, "
+                               "keine Zugriffsrechte oder Datenträger voll."),
+                vbCritical, vbOK));
+            const bool gemeldetErfolg = v.hinzufügen();
+            return !gemeldetErfolg && sim.dialoge.fehler().isEmpty() && sim.dialoge.offen() == 0 ? 0 : 1;
+        },
+        4);
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(liste(), vorher);
+}
+
+TEST_F(Benutzerverwaltung_, verknüpfteListeWirdNichtDurchschrieben) {
+    schreibe(QStringLiteral("fremd.txt"), "fremd\r\n");
+    QFile::remove(datei(QStringLiteral("Geloggt/BenutzerListe.ini")));
+    ASSERT_TRUE(
+        QFile::link(datei(QStringLiteral("fremd.txt")), datei(QStringLiteral("Geloggt/BenutzerListe.ini"))));
+    hinzufügenName(QStringLiteral("paul"));
+    passwortAnlegen(QStringLiteral("paul"), {}, {});
+    sim.dialoge.erwarte(
+        msgBox(QStringLiteral("Wexa - Fatal Error"),
+               QStringLiteral("BenutzerListe.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, "
+                              "keine Zugriffsrechte oder Datenträger voll."),
+               vbCritical, vbOK));
+    EXPECT_FALSE(v.hinzufügen());
+    EXPECT_EQ(lies(QStringLiteral("fremd.txt")), QByteArray("fremd\r\n"));
+}
+
+TEST_F(Benutzerverwaltung_, zuGroßeListeWirdWederGelesenNochGeändert) {
+    QByteArray groß = "maria|9E629C\r\notto\r\n";
+    while (groß.size() <= Benutzerliste::maxGröße)
+        groß += "x\r\n";
+    liste(groß);
+    const auto zuGroß = [this] {
+        sim.dialoge.erwarte(msgBox(
+            QStringLiteral("Wexa - Benutzerliste"),
+            QStringLiteral("BenutzerListe.ini ist größer als 1 MB und wird weder gelesen noch geändert.\r"
+                           "Bitte die Datei im Ordner Geloggt prüfen."),
+            vbExclamation, vbOK));
+    };
+    // The window still shows who is active, without reading the records.
+    EXPECT_EQ(v.BenutzerlisteLaden().namen,
+              (QStringList{QStringLiteral("maria"), QStringLiteral("ARBEITSPLATZ")}));
+    zuGroß();
+    EXPECT_FALSE(v.hinzufügen());
+    zuGroß();
+    EXPECT_FALSE(v.löschen(QStringLiteral("otto")));
+    zuGroß();
+    EXPECT_FALSE(v.ändern());
+    zuGroß();
+    EXPECT_FALSE(v.wechselnErlaubt(QStringLiteral("otto")));
+    EXPECT_EQ(liste(), groß);
 }
 
 // --- renaming --------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "core/Einstellungen.h"
 #include "core/Programm.h"
+#include "support/Kindprozess.h"
 #include "support/Testform.h"
 #include "support/Testumgebung.h"
 
@@ -16,7 +17,7 @@ namespace {
 const QString fatal = QStringLiteral("Fatal Error");
 const QString ladefehler = QStringLiteral(
     "Wexa.ini nicht gefunden oder fehlerhaft (Benutzereingriff).\rKonfigurationseinstellungen nicht geladen, "
-    "Wexa.ini wird mit Standardwerten erstellt...");
+    "Wexa.ini wird mit Standardwerten erstellt...\rDie bisherige Datei wurde als Wexa.ini.bak gesichert.");
 
 } // namespace
 
@@ -55,6 +56,17 @@ TEST_F(EinstellungenDatei, schlüsselUnabhängigVonGroßschreibungLetzteZeileGew
     EXPECT_EQ(e.mpBallGröße, 9);
     EXPECT_EQ(e.datenport, 888); // leading number 0 is not greater than 0
     EXPECT_TRUE(e.cdPosition.isEmpty());
+}
+
+TEST_F(EinstellungenDatei, nurCrAlsZeilenendeVerliertNichts) {
+    programm->hauptPfad.clear();
+    ini(QStringLiteral("HauptPfad= /srv/wexa\rLeistung= 300\rkWh_Gesamt= 12,5\rStd_Gesamt= 7\r"
+                       "Benutzer= bert\r"));
+    EXPECT_TRUE(speicher.laden());
+    EXPECT_EQ(programm->hauptPfad, QStringLiteral("/srv/wexa"));
+    EXPECT_FLOAT_EQ(programm->einstellungen.leistung, 300);
+    EXPECT_EQ(programm->einstellungen.kwhGesamt, Währung::aus(12.5));
+    EXPECT_DOUBLE_EQ(programm->einstellungen.stdGesamt, 7);
 }
 
 TEST_F(EinstellungenDatei, wahrheitswerteUndIhreHandler) {
@@ -132,6 +144,23 @@ struct Ladefehler {
     const char* zeile;
     int nummer;
 };
+TEST_F(EinstellungenDatei, ohneSicherungBleibtDieFehlerhafteDateiStehen) {
+    const QByteArray alt = "Leistung= 300\r\nZuneigung= 300\r\nkWh_Gesamt= 1234,5\r\n";
+    ini(QString::fromLatin1(alt));
+    QDir(ordner()).mkdir(QStringLiteral("Wexa.ini.bak")); // the copy cannot be made
+    sim.dialoge.erwarte(sim::msgBox(
+        fatal,
+        QStringLiteral(
+            "Wexa.ini nicht gefunden oder fehlerhaft (Benutzereingriff).\rKonfigurationseinstellungen "
+            "nicht geladen. Wexa.ini.bak kann nicht "
+            "angelegt werden: Wexa.ini bleibt unverändert und wird bis zum Ende von Wexa nicht "
+            "überschrieben."),
+        vbCritical, vbOK));
+    EXPECT_FALSE(speicher.laden());
+    speicher.WriteIni();
+    EXPECT_EQ(lies(QStringLiteral("Wexa.ini")), alt);
+}
+
 class EinstellungenLadefehler : public EinstellungenDatei,
                                 public ::testing::WithParamInterface<Ladefehler> {};
 
@@ -143,6 +172,11 @@ TEST_P(EinstellungenLadefehler, schreibtNeuMitStandardwertenNachDerFehlerzeile) 
     const QString ini = QStringLiteral("Wexa.ini");
     EXPECT_EQ(wert(ini, QStringLiteral("Leistung")), QStringLiteral("300"));
     EXPECT_EQ(wert(ini, QStringLiteral("Preis")), QStringLiteral("20"));
+    // The previous file, bad line and all, is kept beside it.
+    EXPECT_EQ(lies(QStringLiteral("Wexa.ini.bak")),
+              (QStringLiteral("Leistung= 300\r\n") + QString::fromUtf8(GetParam().zeile) +
+               QStringLiteral("\r\nPreis= 30\r\n"))
+                  .toUtf8());
     const QStringList log = zeilen(QStringLiteral("WexaLogger.txt"));
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.last().startsWith(QStringLiteral("Fehler: IniFehler, Nr. %1, ").arg(GetParam().nummer)))
@@ -303,6 +337,106 @@ TEST_F(EinstellungenDatei, schreibfehlerMeldetUndSchreibtDenRestTrotzdem) {
                     .startsWith(QStringLiteral("Fehler: WriteIni, Nr. ")));
     EXPECT_TRUE(QDir(programm->geloggtOrdner()).exists());
     EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("ARBEITSPLATZ\r\n"));
+}
+
+TEST_F(EinstellungenDatei, vollerDatenträgerLässtJedeDateiGanzUndMeldetJede) {
+    programm->aktuellerBenutzer = QStringLiteral("bert");
+    programm->benutzerdateiGelesen = QStringLiteral("bert");
+    QDir().mkpath(programm->geloggtOrdner());
+    const QByteArray wexaIni = "Leistung= 300\r\nkWh_Gesamt= 1234,5\r\nStd_Gesamt= 77\r\n";
+    const QByteArray bertIni = "Benutzer= bert\r\nZuneigung= 7\r\n";
+    ini(QString::fromLatin1(wexaIni));
+    schreibe(QStringLiteral("Geloggt/bert.ini"), bertIni);
+    schreibe(QStringLiteral("Letzter.ini"), "bert\r\n");
+    // Every file may hold two bytes: each save fails, as on a full disk.
+    const int ergebnis = test::imKind(
+        [&] {
+            sim.dialoge.erwarte(sim::msgBox(
+                fatal,
+                QStringLiteral("Wexa.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, keine "
+                               "Zugriffsrechte oder Datenträger voll."),
+                vbCritical, vbOK));
+            sim.dialoge.erwarte(
+                sim::msgBox(fatal,
+                            QStringLiteral("bert.ini und Letzter.ini können nicht geschrieben werden.\rEvtl. "
+                                           "Schreibschutz, keine Zugriffsrechte oder Datenträger voll."),
+                            vbCritical, vbOK));
+            speicher.WriteIni();
+            return sim.dialoge.fehler().isEmpty() && sim.dialoge.offen() == 0 ? 0 : 1;
+        },
+        2);
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(lies(QStringLiteral("Wexa.ini")), wexaIni);
+    EXPECT_EQ(lies(QStringLiteral("Geloggt/bert.ini")), bertIni);
+    EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("bert\r\n"));
+}
+
+TEST_F(EinstellungenDatei, vorhandeneAberUnlesbareDateienWerdenNichtÜberschrieben) {
+    // Mode 200 (write only), or another user's file: the old version read
+    // nothing and saved the defaults over it.
+    programm->aktuellerBenutzer = QStringLiteral("bert");
+    QDir().mkpath(programm->geloggtOrdner());
+    const QByteArray wexaIni = "Leistung= 300\r\nkWh_Gesamt= 1234,5\r\n";
+    const QByteArray bertIni = "Benutzer= bert\r\nZuneigung= 7\r\n";
+    ini(QString::fromLatin1(wexaIni));
+    schreibe(QStringLiteral("Geloggt/bert.ini"), bertIni);
+    const auto alle = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                      QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(ordner(), alle));
+    ASSERT_TRUE(QFile::setPermissions(programm->geloggtOrdner(), alle));
+    for (const char* name : {"Wexa.ini", "Geloggt/bert.ini"})
+        ASSERT_TRUE(QFile::setPermissions(datei(QString::fromLatin1(name)), QFileDevice::WriteOwner));
+
+    const QString nachsatz = QStringLiteral(
+        " ist vorhanden, kann aber nicht gelesen werden (evtl. keine Zugriffsrechte).\rDie Einstellungen "
+        "daraus werden nicht geladen, und ");
+    const int ergebnis = test::imKind([&] {
+        if (!test::ohneRootrechte()) return 10;
+        sim.dialoge.erwarte(
+            sim::msgBox(fatal,
+                        QStringLiteral("Wexa.ini") + nachsatz +
+                            QStringLiteral("Wexa.ini wird bis zum Ende von Wexa nicht überschrieben."),
+                        vbCritical, vbOK));
+        if (speicher.laden()) return 1;
+        if (programm->einstellungen.leistung != 250) return 2;
+        sim.dialoge.erwarte(
+            sim::msgBox(fatal,
+                        QStringLiteral("bert.ini") + nachsatz +
+                            QStringLiteral("bert.ini wird bis zum Ende von Wexa nicht überschrieben."),
+                        vbCritical, vbOK));
+        speicher.BenutzerEinstellungenLaden();
+        if (programm->einstellungen.zuneigung != 5) return 3;
+        speicher.WriteIni(); // as at the end of the run
+        return sim.dialoge.fehler().isEmpty() && sim.dialoge.offen() == 0 ? 0 : 4;
+    });
+    EXPECT_EQ(ergebnis, 0);
+    for (const char* name : {"Wexa.ini", "Geloggt/bert.ini"})
+        QFile::setPermissions(datei(QString::fromLatin1(name)),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(lies(QStringLiteral("Wexa.ini")), wexaIni);
+    EXPECT_EQ(lies(QStringLiteral("Geloggt/bert.ini")), bertIni);
+    EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("bert\r\n")); // the rest is saved as usual
+}
+
+TEST_F(EinstellungenDatei, verknüpfungenImGemeinsamenOrdnerWerdenNichtBeschrieben) {
+    programm->aktuellerBenutzer = QStringLiteral("bert");
+    programm->benutzerdateiGelesen = QStringLiteral("bert");
+    programm->chatbotProtokoll = QStringLiteral("Hallo\r\n");
+    QDir().mkpath(programm->geloggtOrdner());
+    schreibe(QStringLiteral("fremd.txt"), "fremd\r\n");
+    const QString ziel = datei(QStringLiteral("fremd.txt"));
+    for (const char* name : {"Geloggt/bert.ini", "Geloggt/bert.txt", "WexaLogger.txt"})
+        ASSERT_TRUE(QFile::link(ziel, datei(QString::fromLatin1(name))));
+    sim.dialoge.erwarte(sim::msgBox(
+        fatal,
+        QStringLiteral(
+            "bert.ini kann nicht geschrieben werden.\rEvtl. Schreibschutz, keine Zugriffsrechte oder "
+            "Datenträger voll."),
+        vbCritical, vbOK));
+    speicher.WriteIni();
+    EXPECT_EQ(lies(QStringLiteral("fremd.txt")), QByteArray("fremd\r\n"));
+    EXPECT_EQ(programm->chatbotProtokoll, QStringLiteral("Hallo\r\n")); // kept for the next save
+    EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("bert\r\n"));
 }
 
 // A checked resource-saving mode suppresses every notification, so where the

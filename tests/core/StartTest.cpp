@@ -139,15 +139,16 @@ TEST_F(Start, verzögerungUndStartwerteAusDerBefehlszeile) {
         EXPECT_EQ(befehlszeile::verzögerung(QString::fromUtf8(f.zeile)), f.ms) << f.zeile;
 
     const QLocale de(QLocale::German, QLocale::Germany);
-    EXPECT_FALSE(befehlszeile::startwerte(QStringLiteral("-StartDatum=01.02.2026"), de));
-    const auto w =
-        befehlszeile::startwerte(QStringLiteral("-noQuote -startdatum=01.02.2026 -StartZeit=3723,5"), de);
+    const QDate heute(2026, 3, 2);
+    EXPECT_FALSE(befehlszeile::startwerte(QStringLiteral("-StartDatum=01.02.2026"), de, heute));
+    const auto w = befehlszeile::startwerte(
+        QStringLiteral("-noQuote -startdatum=01.02.2026 -StartZeit=3723,5"), de, heute);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->datum, QStringLiteral("01.02.2026"));
     EXPECT_FLOAT_EQ(w->zeit, 3723.5f);
     // Letters whose capitals are longer ("ß" → "SS") must not shift the values.
     const auto mitSz =
-        befehlszeile::startwerte(QStringLiteral("Maß -StartDatum=01.02.2026 -StartZeit=100"), de);
+        befehlszeile::startwerte(QStringLiteral("Maß -StartDatum=01.02.2026 -StartZeit=100"), de, heute);
     ASSERT_TRUE(mitSz);
     EXPECT_EQ(mitSz->datum, QStringLiteral("01.02.2026"));
     EXPECT_FLOAT_EQ(mitSz->zeit, 100.0f);
@@ -157,6 +158,40 @@ TEST_F(Start, verzögerungUndStartwerteAusDerBefehlszeile) {
     EXPECT_GE(sim.uhr.geschlafenMs() - vorher, 101);
     EXPECT_EQ(programm->start.startdatumText, QStringLiteral("01.02.2026"));
     EXPECT_EQ(programm->start.startzeitText, QStringLiteral("1:02:03"));
+}
+
+TEST_F(Start, startwerteAußerhalbIhrerBereicheWerdenVerworfenUndProtokolliert) {
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QDate heute(2026, 3, 2);
+    const struct {
+        const char* datum;
+        const char* zeit;
+        bool gilt;
+    } fälle[] = {{"02.03.2026", "0", true},      {"02.03.2026", "86399,5", true},
+                 {"02.03.2026", "86400", false}, {"02.03.2026", "86399,9999", false},
+                 {"02.03.2026", "-1", false},    {"02.03.2026", "-8640000", false},
+                 {"02.03.2026", "1e30", false},  {"02.03.2026", "1E300", false},
+                 {"02.03.2026", "nan", false},   {"02.03.2026", "abc", false},
+                 {"03.03.2026", "100", false},   {"01.01.9999", "100", false},
+                 {"31.02.2026", "100", false},   {"gestern", "100", false}};
+    for (const auto& f : fälle) {
+        const QString zeile = QStringLiteral("-StartDatum=%1 -StartZeit=%2")
+                                  .arg(QString::fromLatin1(f.datum), QString::fromLatin1(f.zeit));
+        QString verworfen;
+        const auto w = befehlszeile::startwerte(zeile, de, heute, &verworfen);
+        EXPECT_EQ(w.has_value(), f.gilt) << zeile.toStdString();
+        EXPECT_EQ(verworfen.isEmpty(), f.gilt) << zeile.toStdString();
+    }
+
+    // At start-up both stay as they were, and the log says why.
+    ASSERT_TRUE(starte(QStringLiteral("-StartDatum=01.02.2026 -StartZeit=1e30")));
+    EXPECT_EQ(programm->start.startdatumText, QStringLiteral("02.03.2026"));
+    EXPECT_EQ(programm->start.startzeitText, QStringLiteral("9:00:00"));
+    EXPECT_TRUE(log()
+                    .join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("Fehler: Startwerte ungültig, ignoriert, Nr. 0, "
+                                             "-StartDatum=01.02.2026 -StartZeit=1e30, am ")))
+        << log().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Start, ohneStartzeilenBeiNoquoteUndBeimUpdater) {
@@ -197,6 +232,23 @@ TEST_F(Start, hauptpfadAusWexaIni) {
     EXPECT_EQ(programm->hauptPfad, QStringLiteral("/srv/wexa"));
 }
 
+TEST_F(Start, hauptpfadAusWexaIniMitNurCrAlsZeilenende) {
+    schreibe(QStringLiteral("Wexa.ini"),
+             "Leistung= 1\rHauptPfad= /srv/wexa\rkWh_Gesamt= 5\rBenutzer= bert\r");
+    ASSERT_TRUE(starte(QString()));
+    EXPECT_EQ(programm->hauptPfad, QStringLiteral("/srv/wexa"));
+}
+
+TEST_F(Start, hauptpfadMitSteuerzeichenBeendetDenStart) {
+    schreibe(QStringLiteral("Wexa.ini"), "HauptPfad= /srv/we\x01xa\r\n");
+    sim.dialoge.erwarte(sim::msgBox(
+        QStringLiteral("Fatal Error"),
+        QStringLiteral("Falscher Updateparameter, bitte folgendermaßen angeben: (Beispiel)\r-update "
+                       "K:\\Alle\\KALVEK\\Wexa [ohne abschließenden Backslash]\rAngegeben: ; /srv/we\x01xa"),
+        vbCritical, vbOK));
+    EXPECT_FALSE(starte(QString()));
+}
+
 TEST_F(Start, leererHauptpfadBeendetDenStart) {
     schreibe(QStringLiteral("Wexa.ini"), "HauptPfad= \r\n");
     sim.dialoge.erwarte(sim::msgBox(
@@ -233,6 +285,14 @@ TEST_F(Start, hauptpfadDerNichtAbsolutIstGiltAlsProgrammordner) {
 TEST_F(Start, lesefehlerBeimHauptpfadWirdProtokolliert) {
     // Exists, but cannot be read as a file.
     QDir(ordner()).mkdir(QStringLiteral("Wexa.ini"));
+    // The settings load tells the user, and nothing replaces the file.
+    sim.dialoge.erwarte(sim::msgBox(
+        QStringLiteral("Fatal Error"),
+        QStringLiteral(
+            "Wexa.ini ist vorhanden, kann aber nicht gelesen werden (evtl. keine Zugriffsrechte).\r"
+            "Die Einstellungen daraus werden nicht geladen, und Wexa.ini wird bis zum Ende von Wexa "
+            "nicht überschrieben."),
+        vbCritical, vbOK));
     ASSERT_TRUE(starte(QStringLiteral("-noQuote")));
     const QStringList fehler =
         log().filter(QStringLiteral("Fehler: Hauptpfad ermitteln vor DateiUpdate, Nr. 75, "));

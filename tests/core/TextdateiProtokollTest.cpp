@@ -1,7 +1,9 @@
 #include "core/Ereignisprotokoll.h"
 #include "core/Textdatei.h"
+#include "support/Kindprozess.h"
 #include "support/Testumgebung.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -34,6 +36,26 @@ TEST_F(Textdatei, zeilenweiseGemischteKodierungUndÜberlangeZeilen) {
     EXPECT_EQ(z[3], QStringLiteral("ende"));
 }
 
+TEST_F(Textdatei, crLfUndCrAlleinBeendenEineZeile) {
+    const struct {
+        QByteArray inhalt;
+        QStringList zeilen;
+    } fälle[] = {
+        {"a\rb\r\nc\nd", {"a", "b", "c", "d"}},
+        {"a\r\rb\r", {"a", "", "b"}},
+        {"\r\n\n", {"", ""}},
+        // CR as the last byte of one read block, LF as the first of the next.
+        {QByteArray(64 * 1024 - 1, 'x') + "\r\nende", {QString(64 * 1024 - 1, QLatin1Char('x')), "ende"}},
+    };
+    for (const auto& f : fälle) {
+        schreibe(QStringLiteral("t.txt"), f.inhalt);
+        EXPECT_EQ(zeilen(QStringLiteral("t.txt")), f.zeilen) << f.inhalt.left(20).toStdString();
+    }
+    EXPECT_TRUE(textdatei::hatSteuerzeichen(QStringLiteral("/srv/a\tb")));
+    EXPECT_TRUE(textdatei::hatSteuerzeichen(QStringLiteral("/srv/a\x7f")));
+    EXPECT_FALSE(textdatei::hatSteuerzeichen(QStringLiteral("/srv/Größe €")));
+}
+
 TEST_F(Textdatei, ersetzenLässtBeiFehlerDieAlteDateiStehen) {
     schreibe(QStringLiteral("Wexa.ini"), "alt\r\n");
     ASSERT_TRUE(textdatei::ersetzen(datei(QStringLiteral("Wexa.ini")), QStringLiteral("neu\r\n")));
@@ -44,6 +66,51 @@ TEST_F(Textdatei, ersetzenLässtBeiFehlerDieAlteDateiStehen) {
         textdatei::ersetzen(ordner() + QStringLiteral("/gibtsnicht/x.ini"), QStringLiteral("x"), &fehler));
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_EQ(lies(QStringLiteral("Wexa.ini")), QByteArray("neu\r\n"));
+}
+
+TEST_F(Textdatei, ersetzenUnterEinerGrößengrenzeLässtDieAlteDateiGanzUndMeldetEs) {
+    // A size limit refuses writes past it the way a full disk does. Short
+    // texts matter most: they fit a write buffer and fail only at its flush.
+    const QByteArray alt = "Leistung= 250\r\nkWh_Gesamt= 1234,5\r\n";
+    const struct {
+        qsizetype länge;
+        bool gelingt;
+    } fälle[] = {{300, true}, {513, false}, {4000, false}, {200000, false}};
+    for (const auto& f : fälle) {
+        schreibe(QStringLiteral("Wexa.ini"), alt);
+        const QString neu(f.länge, QLatin1Char('x'));
+        const int ergebnis = test::imKind(
+            [&] {
+                QString fehler;
+                const bool ok = textdatei::ersetzen(datei(QStringLiteral("Wexa.ini")), neu, &fehler);
+                if (ok != f.gelingt) return 1;
+                return ok || !fehler.isEmpty() ? 0 : 2;
+            },
+            512);
+        EXPECT_EQ(ergebnis, 0) << f.länge;
+        EXPECT_TRUE(lies(QStringLiteral("Wexa.ini")) == (f.gelingt ? neu.toLatin1() : alt)) << f.länge;
+        // No temporary file is left behind.
+        EXPECT_EQ(QDir(ordner()).entryList(QDir::Files), QStringList{QStringLiteral("Wexa.ini")}) << f.länge;
+    }
+}
+
+TEST_F(Textdatei, keinSchreibenDurchSymbolischeVerknüpfungen) {
+    // A link planted in a shared folder must not lead a save into the file it
+    // points to, nor create that file when it is missing.
+    schreibe(QStringLiteral("fremd.txt"), "fremd\r\n");
+    ASSERT_TRUE(QFile::link(datei(QStringLiteral("fremd.txt")), datei(QStringLiteral("bert.ini"))));
+    ASSERT_TRUE(QFile::link(datei(QStringLiteral("neu.txt")), datei(QStringLiteral("offen.ini"))));
+    for (const char* name : {"bert.ini", "offen.ini"}) {
+        const QString pfad = datei(QString::fromLatin1(name));
+        QString fehler;
+        EXPECT_FALSE(textdatei::ersetzen(pfad, QStringLiteral("neu\r\n"), &fehler)) << name;
+        EXPECT_TRUE(fehler.contains(QStringLiteral("Verknüpfung"))) << fehler.toStdString();
+        EXPECT_FALSE(textdatei::anhängen(pfad, {QStringLiteral("neu")})) << name;
+        EXPECT_TRUE(QFileInfo(pfad).isSymLink()) << name;
+    }
+    EXPECT_FALSE(textdatei::leerAnlegen(datei(QStringLiteral("offen.ini"))));
+    EXPECT_EQ(lies(QStringLiteral("fremd.txt")), QByteArray("fremd\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(datei(QStringLiteral("neu.txt"))));
 }
 
 TEST_F(Textdatei, anhängenLegtAnUndHängtMitCrLfAn) {

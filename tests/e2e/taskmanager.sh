@@ -32,7 +32,8 @@ box_beantworten "$TITEL" alt+n "$WEXA_PID"
 warte_auf_ende "$WEXA_PID"
 pruefe "genau einmal Endzeilen erwartet" test "$(zaehle_muster "$LOG" '^Beendet am ')" -eq 1
 pruefe "Endzeile nennt den Taskmanager" enthaelt_muster "$LOG" "^Beendet am $DATUM um $ZEIT Uhr durch den Taskmanager\.\.\.\.\$"
-pruefe "Tastenzeile fehlt" enthaelt_zeile "$LOG" "Insgesamt gedrückte Tasten: 0"
+# The keys that answer the boxes may be counted, depending on when the watch polls.
+pruefe "Tastenzeile fehlt" enthaelt_muster "$LOG" "^Insgesamt gedrückte Tasten: [0-9]+\$"
 pruefe "CPU-Zeile fehlt" enthaelt_muster "$LOG" "^Durchschnittliche CPU-Auslastung: [0-9]+(,[0-9]+)?%\$"
 mapfile -t log < <(datei_lesen "$LOG")
 [[ ${log[-1]} =~ ^Unglücklich\ beendet\ am\ $DATUM\ um\ $ZEIT\ Uhr\ mittels\ Taskmanager\.$ ]] ||

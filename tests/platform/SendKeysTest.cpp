@@ -67,6 +67,9 @@ TEST(SendKeys, SyntaxfehlerTippenNichtsUndSagenWarum) {
         {"{}", "Leere geschweifte Klammern an Stelle 1."},
         {"a}", "Geschweifte Klammer ohne öffnende an Stelle 2."},
         {"a\x01", "Das Steuerzeichen 1 an Stelle 2 lässt sich nicht tippen."},
+        // Braces do not make a control character typable (found by fuzzing).
+        {"a{\x08 3}", "Das Steuerzeichen 8 an Stelle 3 lässt sich nicht tippen."},
+        {"{\x7f}", "Das Steuerzeichen 127 an Stelle 2 lässt sich nicht tippen."},
     };
     for (const auto& f : fälle) {
         const Zerlegung z = zerlegen(QString::fromUtf8(f.folge));
