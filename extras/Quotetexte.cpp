@@ -91,8 +91,8 @@ const char* const quoteTexte[quoteAnzahl] = {
     /* 84 */ "Nach dem Update ist vor dem Update.",
     /* 85 */ "Fast geschafft! Nur noch ein Eintrag bis zum Anfang.",
     /* 86 */
-    "Ich bitte die Quelle-Abteilung, mir das Geld für die offen stehenden Hosen meines Mannes zu "
-    "schicken.",
+    ("Ich bitte die Quelle-Abteilung, mir das Geld für die offen stehenden Hosen meines Mannes zu "
+     "schicken."),
 };
 
 } // namespace wexa::extras
