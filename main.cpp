@@ -2,6 +2,7 @@
 #include "core/Benutzer.h"
 #include "core/Programm.h"
 #include "core/Start.h"
+#include "extras/Extrafunktionen.h"
 #include "extras/Extras.h"
 #include "keyboard/TastaturTeil.h"
 #include "monitor/CpuLoad.h"
@@ -14,10 +15,12 @@
 #include "shell/LadeFenster.h"
 #include "shell/Menuefeld.h"
 #include "shell/TraySchale.h"
+#include "shell/TraySymbol.h"
 #include "timetools/Zeitfunktionen.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QTranslator>
 
@@ -43,7 +46,19 @@ int main(int argc, char* argv[]) {
     wexa::plattform::LinuxProzessorlast prozessorlast;
     wexa::monitor::clsCPUload cpuLast(prozessorlast, programm.cpuOffset);
 
+    // The quote, the chatbot and the icon's animations register theirs; the
+    // animation's pictures go to the tray icon once it exists.
+    wexa::extras::Extrafunktionen extrafunktionen(
+        programm, menüfeld,
+        [&menüfeld](const QIcon& bild) {
+            if (auto* tray = menüfeld.tray())
+                if (auto* symbol = tray->symbol()) symbol->bild(bild);
+        },
+        [] { return QRandomGenerator::global()->generateDouble(); });
+
     wexa::Starthaken haken;
+    // The quote window at start (extrafunktionen.quoteBeimStart) is wired once the
+    // end-to-end harness closes it or starts with quotes switched off.
     haken.cpuStapelgröße = [&cpuLast](int n) { cpuLast.setStackSize(n); };
     haken.benutzerErmitteln = [&programm] { wexa::benutzerErmitteln(programm); };
     wexa::Startablauf ablauf(programm, menüfeld, lade, std::move(haken));
@@ -77,11 +92,21 @@ int main(int argc, char* argv[]) {
     menüfeld.setCpuLast([&cpuLast] { return cpuLast.Value(true); });
 
     wexa::plattform::Signalbruecke signale;
+    // Ended while the start's quote window shows: nothing is loaded yet, so
+    // the program leaves at once and writes nothing over the user's files.
+    bool vorDemLaden = false;
     QObject::connect(&signale, &wexa::plattform::Signalbruecke::beendenAngefordert, &menüfeld,
-                     [&menüfeld](int modus) { menüfeld.schließen(modus); });
+                     [&menüfeld, &extrafunktionen, &vorDemLaden](int modus) {
+                         if (extrafunktionen.startQuoteOffen()) {
+                             vorDemLaden = true;
+                             QCoreApplication::exit(0);
+                             return;
+                         }
+                         menüfeld.schließen(modus);
+                     });
 
     if (!ablauf.Main()) return ablauf.exitCode();
     // Ended while it was still starting (a signal handled during a wait).
-    if (menüfeld.programmEndet()) return 0;
+    if (menüfeld.programmEndet() || vorDemLaden) return 0;
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "Start.h"
 
+#include "Quotenummer.h"
+
 #include "Befehlszeile.h"
 #include "Formate.h"
 #include "Hauptform.h"
@@ -168,7 +170,11 @@ bool Startablauf::Main() {
     m_lade.setLadeText(QStringLiteral("ist am laden..."));
     m_lade.zeigen();
     m_p.DoEvents();
-    m_p.einstellungen.quoteNr = 1;
+    // The stored quote number, so a start without the quote window keeps it.
+    // Without a Wexa.ini, or with an unreadable number, the list starts at 1
+    // (0 would let the settings load convert the bad text once more).
+    const qint16 quoteNr = QFile::exists(m_p.wexaIni()) ? quotenummer::lesen(m_p.wexaIni()) : qint16(1);
+    m_p.einstellungen.quoteNr = quoteNr == 0 ? qint16(1) : quoteNr;
 
     // Note the opening in Wexa.ini.
     textdatei::anhängen(m_p.wexaIni(), {QString(), QStringLiteral("Geöffnet am ") + m_p.datum() +

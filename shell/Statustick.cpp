@@ -234,7 +234,7 @@ int Statustick::Timer5_Timer() {
     const QString art = m_f.Verbindungsart();
     m_p.menü.mnInternetVerbindung = verbindungsText(art);
     m_f.menüBeschriften(QStringLiteral("mnInternetVerbindung"), m_p.menü.mnInternetVerbindung);
-    if (m_p.menü.mnAnimiertesIcon) m_f.animationStarten(QString());
+    if (m_p.menü.mnAnimiertesIcon) m_p.aktionen.ausführen(QStringLiteral("AnimationStarten"));
     return kompensiertesIntervall(m_p.intervalle[Timer5Platz], uhr.GetTickCount() - anfang);
 }
 

@@ -101,6 +101,15 @@ void TraySymbol::ändern(const QString& farbe, const QString& tip) {
     }
 }
 
+void TraySymbol::bild(const QIcon& bild) {
+    if (!m_sichtbar) return;
+    const QIcon symbol = bild.isNull() ? traySymbol(m_farbe) : bild;
+    if (m_symbol)
+        m_symbol->setIcon(symbol);
+    else if (m_knopf)
+        m_knopf->setSymbol(symbol);
+}
+
 void TraySymbol::entfernen() {
     m_sichtbar = false;
     m_traySuche.stop();

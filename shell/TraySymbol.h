@@ -29,6 +29,7 @@ public:
     void ändern(const QString& farbe, const QString& tip) override;
     void entfernen() override;
     void menüÖffnen() override;
+    void bild(const QIcon& bild) override;
     // Opens the menu at the icon; false when the icon's place is unknown
     // (trays that draw the icon themselves do not tell it).
     bool menüAmSymbolÖffnen();

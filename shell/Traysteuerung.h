@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 
+class QIcon;
 class QTimer;
 
 namespace wexa {
@@ -24,6 +25,9 @@ public:
     virtual void entfernen() = 0;
     // Opens the pop-up menu at the mouse with its default item.
     virtual void menüÖffnen() = 0;
+    // Shows a picture of an animation in place of the colour icon; an empty
+    // icon brings the colour icon back.
+    virtual void bild(const QIcon& bild) { (void)bild; }
 };
 
 // The mouse messages of the tray icon, numbered as the classic tray reports them.

@@ -213,6 +213,21 @@ TEST_F(Start, ohneStartzeilenBeiNoquoteUndBeimUpdater) {
     EXPECT_TRUE(log().isEmpty());
 }
 
+TEST_F(Start, einStartOhneQuotefensterBehältDieGespeicherteQuotenummer) {
+    const std::pair<QByteArray, qint16> fälle[] = {
+        {"HauptPfad= /srv/wexa\r\nQuoteNr= 42\r\n", 42},
+        {"HauptPfad= /srv/wexa\r\nquotenr= -3\r\n", -3},
+        // Unreadable: the list starts again rather than converting the text twice.
+        {"HauptPfad= /srv/wexa\r\nQuoteNr= abc\r\n", 1},
+        {"HauptPfad= /srv/wexa\r\n", 1},
+    };
+    for (const auto& [ini, nr] : fälle) {
+        schreibe(QStringLiteral("Wexa.ini"), ini);
+        ASSERT_TRUE(starte(QStringLiteral("-noQuote")));
+        EXPECT_EQ(programm->einstellungen.quoteNr, nr) << ini.constData();
+    }
+}
+
 TEST_F(Start, hauptpfadAusWexaIni) {
     schreibe(QStringLiteral("Wexa.ini"), "Leistung= 1\r\nHauptPfad= /srv/wexa/ \r\n");
     ASSERT_TRUE(starte(QString()));

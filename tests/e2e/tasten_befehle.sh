@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Typed commands across programs: "calc" typed into a terminal starts the
-# calculator exactly once (a stand-in early on PATH records each start), and
-# " qmt" typed there becomes " Quandor" through synthesised keystrokes.
+# calculator exactly once (a stand-in early on PATH records each start),
+# " qmt" typed there becomes " Quandor" through synthesised keystrokes, and
+# "dazara" opens the chatbot's window.
 source "$(dirname "$0")/harness.sh"
 e2e_anfang "$@"
 
@@ -52,3 +53,8 @@ sleep 1
 pruefe "Rechner $(zaehle_muster "$RECHNER_LOG" gestartet)-mal gestartet" \
     test "$(zaehle_muster "$RECHNER_LOG" gestartet)" -eq 1
 pruefe "Wexa läuft nicht mehr" lebt "$WEXA_PID"
+
+# The chatbot's word opens its window through the action table.
+xdotool type --delay 150 dazara
+warte_auf_fenster "Dazara" "$E2E_STANDARDZEIT" "$WEXA_PID"
+pruefe "Wexa läuft nach \"dazara\" nicht mehr" lebt "$WEXA_PID"
