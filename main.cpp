@@ -1,12 +1,16 @@
 #include "calc/Rechenfunktionen.h"
 #include "core/Programm.h"
 #include "core/Start.h"
+#include "lpt/Portfunktionen.h"
 #include "monitor/CpuLoad.h"
+#include "monitor/PegelFenster.h"
+#include "platform/Portzugang.h"
 #include "platform/linux/LinuxPlattform.h"
 #include "platform/linux/LinuxProzessorlast.h"
 #include "platform/linux/LinuxTastatur.h"
 #include "platform/linux/LinuxTraydienste.h"
 #include "platform/linux/LinuxZeitdienste.h"
+#include "platform/linux/PpdevPort.h"
 #include "shell/LadeFenster.h"
 #include "shell/Menuebaum.h"
 #include "shell/Menuefeld.h"
@@ -17,6 +21,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
@@ -49,13 +54,26 @@ int main(int argc, char* argv[]) {
     menüfeld.trayEinrichten(traydienste.dienste());
     // The calculators register their actions in the action table.
     wexa::rechner::Rechenfunktionen rechner(programm, menüfeld);
+    // The parallel ports: the real one through ppdev where the kernel has it
+    // and lets us use it, else the simulation, announced once per address.
+    wexa::plattform::PpdevQuelle ppdev;
+    wexa::plattform::Portzugang portzugang(ppdev, [&programm, &menüfeld](qint16 basis, const QString& grund) {
+        programm.FehlerLog(0, grund + QStringLiteral(" – Simulation"),
+                           QStringLiteral("Parallelport ") + QString::number(basis));
+        menüfeld.MeldungAnzeigen(QStringLiteral("LPT: Simulation"), grund, 4000);
+    });
+    // The port tools and the load meter register their actions too.
+    wexa::lpt::Portfunktionen porttools(programm, menüfeld, portzugang,
+                                        [&menüfeld] { menüfeld.schließen(1); });
+    wexa::monitor::Pegelfunktionen pegel(programm, menüfeld, cpuLast, portzugang);
+    menüfeld.tray()->anbindung().PegelTesterZeigen = [&pegel](bool an) { pegel.PegelTesterZeigen(an); };
     {
         // Temporary: the tray's generic connection of every item to the action
         // table replaces this block.
         static const char* const namen[] = {
-            "EUmrechner",    "PrimV2",        "Sek2Min",      "Zeit2Min",    "Tagnummer",
-            "Tag2Datum",     "Datum2KW",      "KW2Datum",     "SpeedoMeter", "SpritVerbrauch",
-            "BMI_Errechnen", "ASCII_Zeichen", "Zeichen_ASCII"};
+            "EUmrechner",    "PrimV2",        "Sek2Min",       "Zeit2Min",    "Tagnummer",
+            "Tag2Datum",     "Datum2KW",      "KW2Datum",      "SpeedoMeter", "SpritVerbrauch",
+            "BMI_Errechnen", "ASCII_Zeichen", "Zeichen_ASCII", "LPTSteuer",   "Generator"};
         auto& baum = menüfeld.tray()->baum();
         const auto häkchenZeigen = [&baum, &programm] {
             for (const char* name : namen)
@@ -93,5 +111,11 @@ int main(int argc, char* argv[]) {
     if (!ablauf.Main()) return ablauf.exitCode();
     // Ended while it was still starting (a signal handled during a wait).
     if (menüfeld.programmEndet()) return 0;
+    // Temporary: the settings load only records a stored CPU_Last_an; the
+    // load meter comes up once the event loop runs, until the loader
+    // switches features through the action table.
+    QTimer::singleShot(0, &menüfeld, [&programm, &pegel] {
+        if (programm.einstellungen.cpuLastAn && !pegel.fenster()) pegel.cpuLastEinschalten();
+    });
     return QApplication::exec();
 }

@@ -77,9 +77,9 @@ fi
 # 3. The fuzz targets, each from its seed corpus, for a bounded time. New
 # inputs go to the build folder; the seeds in fuzz/ stay as they are.
 abschnitt "Fuzz-Build ($BUILD_FUZZ)"
-ziele=(einstellungen:corpus eingaben:corpus-eingaben)
+ziele=(einstellungen:corpus eingaben:corpus-eingaben port:corpus-port)
 if CC=clang CXX=clang++ cmake -S . -B "$BUILD_FUZZ" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXA_FUZZ=ON -DWEXA_TESTS=OFF &&
-    cmake --build "$BUILD_FUZZ" -j"$JOBS" --target wexa_fuzz_einstellungen wexa_fuzz_eingaben; then
+    cmake --build "$BUILD_FUZZ" -j"$JOBS" --target wexa_fuzz_einstellungen wexa_fuzz_eingaben wexa_fuzz_port; then
     for ziel in "${ziele[@]}"; do
         name=${ziel%%:*} korpus=${ziel#*:}
         abschnitt "Fuzzing $name ${FUZZ_SEKUNDEN}s"
