@@ -23,6 +23,8 @@
 namespace wexa::lpt {
 
 namespace {
+// Longer patterns are typing accidents, not signals.
+constexpr qsizetype maxMusterlänge = 4096;
 const QString musterTipp = QStringLiteral("0,L und [leerzeichen] = Low; 1, H, sonstige Zeichen = High");
 
 QComboBox* kanalListe(const char* name, QWidget* eltern) {
@@ -172,6 +174,12 @@ void GeneratorFenster::StartStop_Click() {
     const bool bereit = m_gen.vorbereiten(t1, t2);
     Binärstring->setText(t1);
     Binärstring2->setText(t2);
+    if (t1.size() > maxMusterlänge || t2.size() > maxMusterlänge) {
+        m_p.plattform.dialoge.MsgBox(
+            QStringLiteral("Ein Binärstring darf höchstens %1 Zeichen lang sein.").arg(maxMusterlänge),
+            plattform::vbExclamation, windowTitle());
+        return;
+    }
     if (!bereit) {
         m_p.plattform.dialoge.MsgBox(QStringLiteral("Bitte zuerst einen Binärstring eingeben."),
                                      plattform::vbExclamation, windowTitle());

@@ -66,7 +66,7 @@ PegelFenster::PegelFenster(Programm& p, Hauptform& f, clsCPUload& last, plattfor
     m_label3->setToolTip(
         QStringLiteral("Doppelklicken minimiert das Fenster und zeigt die Auslastung in der Taskleiste an"));
     m_label3->installEventFilter(this);
-    m_label4 = new QLabel(QStringLiteral("<u>Einstellungen</u>"), this);
+    m_label4 = new QLabel(QStringLiteral("Einstellungen"), this);
     m_label4->setObjectName(QStringLiteral("Label4"));
     m_label4->installEventFilter(this);
 
@@ -143,19 +143,25 @@ void PegelFenster::AnAus_Click() {
 
 void PegelFenster::Timer1_Timer() {
     if (m_p.beschäftigt) return;
-    m_watchdog->setVisible(!m_watchdog->isVisible());
+    const bool minimiert = isMinimized();
+    // Nobody sees the dot or the bar of a minimised window: no relayout, no repaint.
+    if (!minimiert) m_watchdog->setVisible(!m_watchdog->isVisible());
     const Pegelmesser::Anzeige a = m_messer.tick();
     m_offset->setToolTip(a.offsetTip);
     m_lastText = a.text;
     m_auslastung->setText(a.text);
-    // No repaint of the bar while nobody can see it.
-    if (!isMinimized()) m_balken->setValue(a.balken);
-    QFont schrift = m_auslastung->font();
-    schrift.setBold(a.rot);
-    m_auslastung->setFont(schrift);
-    m_auslastung->setStyleSheet(a.rot ? QStringLiteral("color: red;") : QString());
+    if (!minimiert) m_balken->setValue(a.balken);
+    if (a.rot != m_rot) {
+        // Restyling is costly; only when the colour really changes.
+        m_rot = a.rot;
+        QFont schrift = m_auslastung->font();
+        schrift.setBold(a.rot);
+        m_auslastung->setFont(schrift);
+        m_auslastung->setStyleSheet(a.rot ? QStringLiteral("color: red;") : QString());
+    }
     m_leds->setText(QString::number(a.leds));
-    if (isMinimized()) setWindowTitle(QStringLiteral("CPU: ") + a.text);
+    if (minimiert && windowTitle() != QStringLiteral("CPU: ") + a.text)
+        setWindowTitle(QStringLiteral("CPU: ") + a.text);
 }
 
 void PegelFenster::VolllastKnopf_Click() {

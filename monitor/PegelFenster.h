@@ -66,6 +66,7 @@ private:
     QTimer m_timer;
     qint16 m_basis;
     bool m_programmEnde = false;
+    bool m_rot = false;
     QString m_lastText = QStringLiteral("0%");
     QPushButton *m_anAus, *m_volllast;
     QLabel *m_auslastung, *m_leds, *m_speed, *m_offset, *m_watchdog, *m_label3, *m_label4;

@@ -287,9 +287,15 @@ TEST_F(Lptumgebung, generatorEinzeldurchlaufUndKonflikt) {
     g->StartStop->click();
     EXPECT_FALSE(g->läuft());
 
-    g->Binärstring->setText("");
     g->Kanal2En->setChecked(false);
     g->TaktEn->click();
+    g->Binärstring->setText(QString(10000, QLatin1Char('1')));
+    erwarteBox("Signalgenerator (Unvollendet!!)", "Ein Binärstring darf höchstens 4096 Zeichen lang sein.",
+               vbExclamation);
+    g->StartStop->click();
+    EXPECT_FALSE(g->läuft());
+
+    g->Binärstring->setText("");
     erwarteBox("Signalgenerator (Unvollendet!!)", "Bitte zuerst einen Binärstring eingeben.", vbExclamation);
     g->StartStop->click();
     EXPECT_FALSE(g->läuft());
