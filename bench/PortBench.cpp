@@ -107,13 +107,15 @@ void BM_Generator(benchmark::State& state) {
     KeinPort quelle;
     plattform::Portzugang zugang(quelle, {});
     const double basisMs = state.range(0) / 10.0;
-    std::vector<double> perioden;
+    std::vector<double> perioden, verspätet;
     double schritteProSekunde = 0;
     for (auto _ : state) {
         lpt::GeneratorFenster g(programm, form, zugang, {});
-        std::vector<qint64> zeiten;
+        std::vector<qint64> zeiten, spät;
         zeiten.reserve(200000);
+        spät.reserve(200000);
         g.schrittZeiten = &zeiten;
+        g.verspätungen = &spät;
         g.Zeitbasis->setText(QString::number(basisMs, 'f', 1));
         g.Übernehmen_Click();
         g.Binärstring->setText(QStringLiteral("10"));
@@ -126,6 +128,8 @@ void BM_Generator(benchmark::State& state) {
         const double f = double(uhr.QueryPerformanceFrequency());
         for (std::size_t i = 1; i < zeiten.size(); ++i)
             perioden.push_back(double(zeiten[i] - zeiten[i - 1]) * 1000.0 / f);
+        for (qint64 v : spät)
+            verspätet.push_back(double(v) * 1000.0 / f);
         schritteProSekunde = double(zeiten.size()) / 2.0;
     }
     if (perioden.empty()) return;
@@ -134,8 +138,10 @@ void BM_Generator(benchmark::State& state) {
         summe += d;
     std::sort(perioden.begin(), perioden.end());
     state.counters["mittel_ms"] = summe / double(perioden.size());
-    state.counters["p99_ms"] = perioden[perioden.size() * 99 / 100];
-    state.counters["max_ms"] = perioden.back();
+    state.counters["p99_periode_ms"] = perioden[perioden.size() * 99 / 100];
+    std::sort(verspätet.begin(), verspätet.end());
+    state.counters["p99_spaet_ms"] = verspätet[verspätet.size() * 99 / 100];
+    state.counters["median_spaet_ms"] = verspätet[verspätet.size() / 2];
     state.counters["schritte_pro_s"] = schritteProSekunde;
 }
 BENCHMARK(BM_Generator)->Arg(10)->Arg(1)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -228,11 +228,13 @@ void GeneratorFenster::scheibe() {
             continue;
         }
         if (schrittZeiten) schrittZeiten->push_back(jetzt());
+        if (verspätungen) verspätungen->push_back(-rest);
         const bool weiter = m_gen.schritt();
-        // The next deadline on the grid; after a long stall start a fresh grid
-        // rather than rushing the missed steps out.
+        // The next deadline on the grid, so the mean period holds even when the
+        // scheduler takes the core away for a few ms; after a long stall (a
+        // modal box, a suspend) a fresh grid instead of a burst of missed steps.
         m_fällig += periode;
-        if (jetzt() - m_fällig > periode) m_fällig = jetzt() + periode;
+        if (jetzt() - m_fällig > std::max(periode, 50 * millisekunde)) m_fällig = jetzt() + periode;
         if (!weiter) return stoppen();
         if (echt.nsecsElapsed() > 5'000'000) break;
     }

@@ -47,8 +47,10 @@ public:
     QCheckBox *Kanal2En, *TaktEn;
     QLabel *BasisAnz, *BasisAnz2, *Identisch, *Identisch2;
 
-    // Steps of the last run with their counter readings, when asked (benchmarks).
+    // Counter readings of the steps, and how late each came after its
+    // deadline, when asked (benchmarks).
     std::vector<qint64>* schrittZeiten = nullptr;
+    std::vector<qint64>* verspätungen = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
