@@ -20,6 +20,10 @@ enum MsgBoxStil : int {
     vbDefaultButton3 = 512,
     vbSystemModal = 4096,
     vbMsgBoxSetForeground = 65536,
+    // Not a classic flag: the keyboard focus goes to the last button ("Nein")
+    // while the default button still answers Enter, so a Space typed on into
+    // a box that popped up unasked never confirms a risky step.
+    fokusAufLetztemKnopf = 0x100000,
 };
 enum MsgBoxAntwort : int {
     vbOK = 1,

@@ -1,6 +1,9 @@
 #pragma once
 #include <QImage>
+#include <QMimeData>
 #include <QString>
+
+#include <memory>
 
 namespace wexa::plattform {
 
@@ -18,8 +21,16 @@ public:
     virtual void SetText(const QString& text) = 0;
     virtual void SetBild(const QImage& bild) = 0;
     virtual void Clear() = 0;
+    // Everything it holds, in every format (text, HTML, pictures, file
+    // lists ...), as a copy of its own; null when it is empty.
+    virtual std::unique_ptr<QMimeData> Inhalt() = 0;
+    // Makes a copy of `inhalt` this program's content.
+    virtual void SetInhalt(const QMimeData& inhalt) = 0;
     // True while the clipboard still holds what this program put there last.
     virtual bool HältEigenes() = 0;
+    // Counts every change of the clipboard, by any program or by this one:
+    // a copy is the change that follows its keystroke.
+    virtual int Änderungen() = 0;
     // How often another program has fetched this program's content since it
     // was last set (a paste reads it only after the keystroke has arrived).
     virtual int Abholungen() = 0;

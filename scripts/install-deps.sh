@@ -17,6 +17,8 @@ PAKETE=(
     xvfb openbox trayer xdotool x11-utils x11-apps xterm
     dbus dbus-x11
     imagemagick fonts-dejavu-core python3
+    # the countdown's digits where Comic Sans MS is missing
+    fonts-comic-neue
     # keyboard layouts of the keystroke tests (setxkbmap, xkbcomp); xcb headers of the clipboard
     x11-xkb-utils libxcb1-dev
     # the tray's screen saver and document fall-backs (xdg-screensaver, xdg-open, xset)

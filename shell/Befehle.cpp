@@ -5,6 +5,8 @@
 #include "platform/Tastensender.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -49,11 +51,27 @@ Befehlstabelle befehlstabelle() {
     return t;
 }
 
-int befehlSuchen(const Befehlstabelle& tabelle, const QString& puffer) {
+namespace {
+// Typed inside a longer word ("herunterfahren") it would ask to power the
+// machine off while the user writes a text.
+bool mussAlleinStehen(const QString& wort) {
+    return wort == QLatin1String("runterfahren");
+}
+} // namespace
+
+int befehlSuchen(const Befehlstabelle& tabelle, const QString& puffer, bool vorneGekürzt) {
     const QString text = puffer.toUpper();
     for (int i = 0; i < static_cast<int>(tabelle.size()); ++i) {
         const QString& wort = tabelle[i][0];
-        if (!wort.isEmpty() && text.contains(wort.toUpper())) return i;
+        if (wort.isEmpty()) continue;
+        const QString gesucht = wort.toUpper();
+        if (!mussAlleinStehen(wort)) {
+            if (text.contains(gesucht)) return i;
+            continue;
+        }
+        for (qsizetype stelle = text.indexOf(gesucht); stelle >= 0;
+             stelle = text.indexOf(gesucht, stelle + 1))
+            if (stelle == 0 ? !vorneGekürzt : !text[stelle - 1].isLetter()) return i;
     }
     return -1;
 }
@@ -74,11 +92,73 @@ QString suchbegriff(const QString& eingabe) {
     return teile.join(QLatin1Char('+'));
 }
 
+namespace {
+
+// Asks the window manager until the window is active (it may not be mapped
+// yet when shown, and a desktop refuses a program the user did not click
+// into); gives up after two seconds or when the window goes.
+void aktivieren(QWidget* w, plattform::Fenster& fenster) {
+    auto* versuch = new QTimer(w);
+    versuch->setInterval(50);
+    auto übrig = std::make_shared<int>(40);
+    const QPointer<QWidget> ziel(w);
+    QObject::connect(versuch, &QTimer::timeout, w, [versuch, übrig, ziel, &fenster] {
+        if (!ziel || !ziel->isVisible() || ziel->isActiveWindow() || --*übrig < 0) {
+            versuch->deleteLater();
+            return;
+        }
+        fenster.SetForegroundWindow(ziel->winId());
+        ziel->activateWindow();
+    });
+    versuch->start(0);
+}
+
+bool vorzuholen(const QWidget* w) {
+    if (!w || !w->isWindow() || w->testAttribute(Qt::WA_ShowWithoutActivating)) return false;
+    const Qt::WindowType typ = w->windowType();
+    return typ == Qt::Window || typ == Qt::Dialog;
+}
+
+// While a typed command runs, every window it opens (a box, the countdown)
+// comes to the front with the keyboard focus: the user is typing in another
+// program, and the desktop would leave that one in front.
+class Vorholer final : public QObject {
+public:
+    Vorholer(plattform::Fenster& fenster, QPointer<QWidget>& zuletzt)
+        : m_fenster(fenster), m_zuletzt(zuletzt) {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) qApp->installEventFilter(this);
+    }
+    ~Vorholer() override {
+        if (QCoreApplication::instance()) qApp->removeEventFilter(this);
+    }
+    Vorholer(const Vorholer&) = delete;
+    Vorholer& operator=(const Vorholer&) = delete;
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Show && objekt->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(objekt);
+            if (vorzuholen(w)) {
+                m_zuletzt = w;
+                aktivieren(w, m_fenster);
+            }
+        }
+        return false;
+    }
+
+private:
+    plattform::Fenster& m_fenster;
+    QPointer<QWidget>& m_zuletzt;
+};
+
+} // namespace
+
 Befehlsausführer::Befehlsausführer(Hauptform& form, plattform::Tastensender& sender)
     : m_f(form), m_p(form.programm()), m_sender(sender) {}
 
 void Befehlsausführer::ausführen(const QString& wort) {
     using plattform::Rolle;
+    m_geöffnet.clear();
+    Vorholer vorholer(m_p.plattform.fenster, m_geöffnet);
     auto& starter = m_p.plattform.starter;
     if (wort == QLatin1String("CALC") || wort == QLatin1String("RECHNER")) {
         starter.starteRolle(Rolle::Rechner, {});
@@ -120,18 +200,9 @@ void Befehlsausführer::suchen(const Suchseite& seite) {
 
 void Befehlsausführer::wexaFensterVorholen() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    const auto passt = [](const QWidget* w) {
-        return w && w->isVisible() && w->windowTitle().startsWith(QLatin1String("Wexa")) &&
-               !w->testAttribute(Qt::WA_ShowWithoutActivating);
-    };
-    // An open dialog first; otherwise the window shown last.
-    QWidget* ziel = passt(QApplication::activeModalWidget()) ? QApplication::activeModalWidget() : nullptr;
-    if (!ziel) {
-        const QWidgetList fenster = QApplication::topLevelWidgets();
-        for (auto it = fenster.crbegin(); it != fenster.crend() && !ziel; ++it)
-            if (passt(*it)) ziel = *it;
-    }
-    if (ziel) m_p.plattform.fenster.SetForegroundWindow(ziel->winId());
+    // The window the command opened and left open (the countdown); a box it
+    // asked in is answered by now.
+    if (QWidget* w = m_geöffnet.data(); w && w->isVisible()) aktivieren(w, m_p.plattform.fenster);
 }
 
 } // namespace wexa::shell

@@ -1,5 +1,7 @@
 #pragma once
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <array>
 
 namespace wexa {
@@ -18,8 +20,11 @@ using Befehlstabelle = std::array<std::array<QString, 2>, 31>;
 
 Befehlstabelle befehlstabelle();
 
-// The first row whose word occurs in the buffer, letter case aside; -1 when none does.
-int befehlSuchen(const Befehlstabelle& tabelle, const QString& puffer);
+// The first row whose word occurs in the buffer, letter case aside; -1 when
+// none does. "runterfahren" counts only as a word of its own: at the start
+// of the buffer (unless its front was cut off, `vorneGekürzt`) or after a
+// character that is not a letter (a blank is "[SPACE]").
+int befehlSuchen(const Befehlstabelle& tabelle, const QString& puffer, bool vorneGekürzt = false);
 
 // One line per command ("CALC ---> Taschenrechner öffnen"), joined by carriage returns.
 QString befehlsübersicht(const Befehlstabelle& tabelle);
@@ -45,16 +50,18 @@ class Befehlsausführer {
 public:
     Befehlsausführer(Hauptform& form, plattform::Tastensender& sender);
 
-    // `wort` upper-cased, as the table's word ("CALC", "[SPACE]QMT").
+    // `wort` upper-cased, as the table's word ("CALC", "[SPACE]QMT"). Every
+    // window the command opens is activated and gets the keyboard focus.
     void ausführen(const QString& wort);
     void suchen(const Suchseite& seite);
-    // Brings the program's own window whose title begins with "Wexa" to the front.
+    // Brings the window the last command opened and left open to the front.
     void wexaFensterVorholen();
 
 private:
     Hauptform& m_f;
     Programm& m_p;
     plattform::Tastensender& m_sender;
+    QPointer<QWidget> m_geöffnet;
 };
 
 } // namespace wexa::shell

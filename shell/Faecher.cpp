@@ -5,6 +5,55 @@
 
 namespace wexa::shell {
 
+namespace {
+
+// Terminals take Ctrl+C as an interrupt for the running job and Ctrl+V as a
+// literal character; these copy and paste with Shift added. Matched on either
+// name of the window's class. (xterm and rxvt have no such keys by default.)
+bool istTerminal(const QStringList& klasse) {
+    static const char* const terminals[] = {"gnome-terminal",
+                                            "gnome-terminal-server",
+                                            "konsole",
+                                            "xfce4-terminal",
+                                            "mate-terminal",
+                                            "lxterminal",
+                                            "qterminal",
+                                            "terminator",
+                                            "tilix",
+                                            "alacritty",
+                                            "kitty",
+                                            "sakura",
+                                            "terminology",
+                                            "guake",
+                                            "tilda",
+                                            "wezterm",
+                                            "org.wezfurlong.wezterm",
+                                            "foot",
+                                            "footclient",
+                                            "kgx",
+                                            "org.gnome.console",
+                                            "ptyxis",
+                                            "org.gnome.ptyxis",
+                                            "deepin-terminal",
+                                            "io.elementary.terminal",
+                                            "cool-retro-term",
+                                            "st",
+                                            "st-256color",
+                                            "x-terminal-emulator"};
+    for (const QString& name : klasse)
+        for (const char* t : terminals)
+            if (name.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+} // namespace
+
+QString Fächer::tasten(char taste) {
+    auto& fenster = m_p.plattform.fenster;
+    const bool terminal = istTerminal(fenster.Fensterklasse(fenster.GetForegroundWindow()));
+    return QStringLiteral("^") + (terminal ? QStringLiteral("+") : QString()) + QLatin1Char(taste);
+}
+
 Fächer::Fächer(Hauptform& form, plattform::Tastaturdienste dienste)
     : m_f(form), m_p(form.programm()), m_d(dienste) {}
 
@@ -39,43 +88,37 @@ template <typename F> bool Fächer::wartenBis(F fertig, int ms) {
 }
 
 Fächer::Gesichert Fächer::sichern() {
-    Gesichert g;
-    auto& a = m_d.ablage;
-    if (a.HatText())
-        g.text = a.Text();
-    else if (a.HatBild())
-        g.bild = a.Bild();
-    return g;
+    return m_d.ablage.Inhalt();
 }
 
 void Fächer::zurücklegen(const Gesichert& g) {
-    if (g.text)
-        m_d.ablage.SetText(*g.text);
-    else if (!g.bild.isNull())
-        m_d.ablage.SetBild(g.bild);
+    if (g)
+        m_d.ablage.SetInhalt(*g);
+    else
+        m_d.ablage.Clear();
 }
 
 void Fächer::FachKopieren(int n) {
     if (n < 0 || n > 9) return;
     auto& a = m_d.ablage;
     const Gesichert gesichert = sichern();
-    a.Clear();
     // Held hot keys would turn Ctrl+C into another combination.
-    if (!aufTastenWarten()) {
-        zurücklegen(gesichert);
-        return;
-    }
+    if (!aufTastenWarten()) return;
     m_p.Warten(1);
-    m_d.sender.SendKeys(QStringLiteral("^c"), true);
+    // The clipboard is not emptied first: a clipboard manager would refill
+    // it at once, and the refill would pass for the selection. The copy is
+    // the change that follows the keystroke.
+    const int vorher = a.Änderungen();
+    m_d.sender.SendKeys(tasten('c'), true);
     m_p.Warten(5);
     // The program with the selection answers on its own time.
-    wartenBis([&a] { return a.HatText() || a.HatBild(); }, ankunftMs);
+    const bool neu = wartenBis([&a, vorher] { return a.Änderungen() != vorher; }, ankunftMs);
 
     std::optional<QString> text;
     QImage bild;
-    if (a.HatText())
+    if (neu && a.HatText())
         text = a.Text();
-    else if (a.HatBild())
+    else if (neu && a.HatBild())
         bild = a.Bild();
     const bool nochDa = text             ? (a.HatText() && a.Text() == *text)
                         : !bild.isNull() ? (a.HatBild() && a.Bild() == bild)
@@ -86,8 +129,9 @@ void Fächer::FachKopieren(int n) {
     else if (!bild.isNull())
         m_fächer[static_cast<size_t>(n)] = Fach{{}, QStringLiteral("Grafik"), bild};
 
-    if (nochDa) {
-        a.Clear();
+    // Set straight over the copy: emptied first, a clipboard manager could
+    // refill it after the user's content was back.
+    if (neu && nochDa) {
         m_p.Warten(10);
         zurücklegen(gesichert);
     }
@@ -109,7 +153,9 @@ void Fächer::FachEinfügen(int n) {
     auto& a = m_d.ablage;
     const bool grafik = fach.typ == QLatin1String("Grafik");
     const Gesichert gesichert = sichern();
-    a.Clear();
+    // Set over the user's content, not after emptying the clipboard: a
+    // clipboard manager would refill it, maybe after the compartment's
+    // content was set, and the old content would be pasted.
     m_p.Warten(grafik ? 10 : 5);
     if (grafik)
         a.SetBild(fach.bild);
@@ -118,15 +164,16 @@ void Fächer::FachEinfügen(int n) {
     m_p.Warten(1);
     if (aufTastenWarten()) {
         m_p.Warten(5);
-        m_d.sender.SendKeys(QStringLiteral("^v"), true);
+        // A clipboard manager fetches every new content too; only a fetch
+        // after the keystroke is the paste.
+        const int vorher = a.Abholungen();
+        m_d.sender.SendKeys(tasten('v'), true);
         // The receiver fetches the content only once it handles the keystroke;
         // putting the old content back before that would paste the old one.
-        if (wartenBis([&a] { return a.Abholungen() > 0 || !a.HältEigenes(); }, ankunftMs)) m_p.Warten(20);
+        if (wartenBis([&a, vorher] { return a.Abholungen() > vorher || !a.HältEigenes(); }, ankunftMs))
+            m_p.Warten(20);
     }
-    if (a.HältEigenes()) {
-        a.Clear();
-        zurücklegen(gesichert);
-    }
+    if (a.HältEigenes()) zurücklegen(gesichert);
 }
 
 } // namespace wexa::shell

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace wexa {
@@ -46,10 +47,10 @@ public:
     static constexpr int ankunftMs = 1000;
 
 private:
-    struct Gesichert {
-        std::optional<QString> text;
-        QImage bild;
-    };
+    // The user's clipboard in every format it held; null when it was empty.
+    using Gesichert = std::unique_ptr<QMimeData>;
+    // Ctrl + the key, with Shift where the foreground window is a terminal.
+    QString tasten(char taste);
     Gesichert sichern();
     void zurücklegen(const Gesichert& g);
     // Waits (with events running) until `fertig` holds or the time is up.

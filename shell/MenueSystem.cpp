@@ -22,9 +22,12 @@ void Menübefehle::openCD_Click() {
     meldung(QStringLiteral("CD/DVD-Laufwerke"), QStringLiteral("ausgeworfen"), 2000);
     m_f.IconFarbe(QStringLiteral("Grün"));
     for (const QString& gerät : m_dienste.laufwerke.optischeLaufwerke()) {
-        if (!m_dienste.laufwerke.auswerfen(gerät)) {
-            m_p.plattform.dialoge.MsgBox(QStringLiteral("Laufwerks-Fehler!!! (") + gerät + QLatin1Char(')'),
-                                         vbOKOnly, QStringLiteral("Fatal Error"));
+        QString grund;
+        if (!m_dienste.laufwerke.auswerfen(gerät, &grund)) {
+            // The reason tells the user what to do: close what uses the disc, authenticate.
+            QString text = QStringLiteral("Laufwerks-Fehler!!! (") + gerät + QLatin1Char(')');
+            if (!grund.isEmpty()) text += QLatin1Char('\r') + grund;
+            m_p.plattform.dialoge.MsgBox(text, vbOKOnly, QStringLiteral("Fatal Error"));
             m_f.IconFarbe(QStringLiteral("Blau"));
             return;
         }
@@ -89,8 +92,8 @@ void Menübefehle::User_Click() {
 void Menübefehle::Ausschalt_Click() {
     if (m_p.beschäftigt) return;
     auto& dialoge = m_p.plattform.dialoge;
-    if (dialoge.MsgBox(QStringLiteral("Computer ganz wirklich herunterfahren?"), vbYesNo,
-                       QStringLiteral("Unklarheit aufgetreten")) != vbYes)
+    if (dialoge.MsgBox(QStringLiteral("Computer ganz wirklich herunterfahren?"),
+                       vbYesNo | fokusAufLetztemKnopf, QStringLiteral("Unklarheit aufgetreten")) != vbYes)
         return;
     m_f.IconFarbe(QStringLiteral("Rot"));
     m_sitzungEndet = true;

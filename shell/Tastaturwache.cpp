@@ -118,7 +118,8 @@ std::optional<int> Tastaturwache::Timer4_Timer() {
 
     if (!m_p.menü.IntelliWexa) return ausgleichen(anfang);
     if (m_ohneBefehl == puffer) return ausgleichen(anfang);
-    const int zeile = befehlSuchen(m_befehle, puffer);
+    // A full buffer has lost its front: its first letter starts no word.
+    const int zeile = befehlSuchen(m_befehle, puffer, puffer.size() >= pufferLänge);
     if (zeile < 0) {
         m_ohneBefehl = puffer;
         return ausgleichen(anfang);

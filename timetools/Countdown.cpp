@@ -25,23 +25,30 @@ QString zweistellig(qint64 n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// Counts the boxes that are open while it lives.
-class Frage {
-public:
-    explicit Frage(int& offen) : m_offen(offen) { ++m_offen; }
-    ~Frage() { --m_offen; }
-    Frage(const Frage&) = delete;
-    Frage& operator=(const Frage&) = delete;
-
-private:
-    int& m_offen;
-};
-
 bool nurZiffern(QStringView t) {
     return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 } // namespace
+
+// An end that came while the box was open runs once it is answered, with
+// what was answered there: a shut-down delay typed meanwhile is used, and
+// the window can close.
+class Countdown::Frage {
+public:
+    explicit Frage(Countdown& c) : m_c(c) { ++m_c.m_fragen; }
+    ~Frage() {
+        if (--m_c.m_fragen == 0 && m_c.m_endeOffen) {
+            m_c.m_endeOffen = false;
+            m_c.ende();
+        }
+    }
+    Frage(const Frage&) = delete;
+    Frage& operator=(const Frage&) = delete;
+
+private:
+    Countdown& m_c;
+};
 
 Zielantwort zielAuswerten(const QString& antwort) {
     Zielantwort z;
@@ -128,6 +135,14 @@ QString fensterTitel(qint64 rest, bool binär, bool normalerZustand) {
     return r.stunden == 0 ? ms : QString::number(r.stunden) + QStringLiteral("h, ") + ms;
 }
 
+QString schriftfamilie(const QString& gewünscht, const QStringList& vorhanden) {
+    QStringList kette{gewünscht};
+    if (gewünscht == QLatin1String("Comic Sans MS")) kette << QStringLiteral("Comic Neue");
+    for (const QString& familie : kette)
+        if (vorhanden.contains(familie, Qt::CaseInsensitive)) return familie;
+    return QStringLiteral("Sans Serif");
+}
+
 std::optional<QPoint> gespeichertePosition(const QString& text, QSize bildschirm, QSize fenster) {
     const QStringList teile = text.split(QLatin1Char(','));
     if (teile.size() != 2) return std::nullopt;
@@ -187,7 +202,7 @@ bool Countdown::schonerSetzen(bool aktiv) {
 }
 
 bool Countdown::starten() {
-    const Frage frage(m_fragen);
+    const Frage frage(*this);
     m_p.intervalle[CountdownPlatz] = grundintervall;
     m_ansicht.einstellungenVerbergen();
     // What the screen saver was before this window touched it is learnt once;
@@ -215,6 +230,8 @@ bool Countdown::starten() {
             QStringLiteral("Eingabe überprüfen!! [hh:mm] und nicht ") + antwort + QLatin1Char('!'), vbOKOnly);
     }
 
+    // A new target replaces one that ran out while it was asked for.
+    m_endeOffen = false;
     m_p.countdownLäuft = true;
     m_minutenModus = false;
     m_ansicht.zeigen();
@@ -269,7 +286,11 @@ void Countdown::Timer1_Timer() {
     m_ansicht.neuZeichnen();
 
     if (rest > nachlauf && rest <= 0) {
-        ende();
+        Timer1.stop();
+        if (fragtGerade())
+            m_endeOffen = true;
+        else
+            ende();
         return;
     }
     Timer1.setInterval(kompensiertesIntervall(m_p.intervalle[CountdownPlatz], uhr.GetTickCount() - anfang));
@@ -298,7 +319,7 @@ void Countdown::ende() {
     if (m_minutenModus) {
         int antwort = vbNo;
         {
-            const Frage frage(m_fragen);
+            const Frage frage(*this);
             antwort = dialoge.MsgBox(abgelaufen + QStringLiteral("\rSoll der ") + QString::number(m_minuten) +
                                          QStringLiteral("min-Countdown nochmal gestartet werden?"),
                                      vbYesNo | vbSystemModal, QStringLiteral("Countdown beendet"));
@@ -315,14 +336,14 @@ void Countdown::ende() {
         return;
     }
     {
-        const Frage frage(m_fragen);
+        const Frage frage(*this);
         dialoge.MsgBox(abgelaufen, vbOKOnly | vbSystemModal, QStringLiteral("Countdown beendet"));
     }
     m_ansicht.schließen();
 }
 
 void Countdown::RunterfahrenAkt_Click(bool an) {
-    const Frage frage(m_fragen);
+    const Frage frage(*this);
     m_runterfahren = false;
     if (an) {
         const QString antwort = m_p.plattform.dialoge.InputBox(
@@ -344,7 +365,7 @@ void Countdown::RunterfahrenAkt_Click(bool an) {
 }
 
 void Countdown::Cd_SSaverAkt_Click(bool an) {
-    const Frage frage(m_fragen);
+    const Frage frage(*this);
     schonerSetzen(an);
     m_p.plattform.uhr.Sleep(100);
     m_p.Warten(200);
@@ -366,7 +387,7 @@ void Countdown::ZeitNormal_Click() {
 }
 
 void Countdown::HintergrundFarbe_Click(const Farbwahl& wahl) {
-    const Frage frage(m_fragen);
+    const Frage frage(*this);
     auto& e = m_p.einstellungen;
     if (const auto farbe = wahl(e.cdHintergrund, QStringLiteral("Hintergrundfarbe")); farbe && *farbe >= 0) {
         e.cdHintergrund = *farbe;
@@ -375,7 +396,7 @@ void Countdown::HintergrundFarbe_Click(const Farbwahl& wahl) {
 }
 
 void Countdown::SchriftFarbe_Click(const Farbwahl& wahl) {
-    const Frage frage(m_fragen);
+    const Frage frage(*this);
     auto& e = m_p.einstellungen;
     const auto schrift = wahl(e.cdSchrift, QStringLiteral("Schriftfarbe"));
     if (!schrift || *schrift < 0) return;

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <QTimer>
 #include <functional>
@@ -46,6 +47,12 @@ QString binärAnzeige(qint64 rest);
 // The window caption: "5s" in binary display; the display text while the
 // window is minimised; else "1h, 23min, 45sek" (no hours part below an hour).
 QString fensterTitel(qint64 rest, bool binär, bool normalerZustand);
+
+// The family the digits are drawn in from the installed ones: the wanted
+// one; for "Comic Sans MS" else its free look-alike "Comic Neue"; else the
+// plain sans family, never the script face a font configuration may put in
+// Comic Sans's place.
+QString schriftfamilie(const QString& gewünscht, const QStringList& vorhanden);
 
 // A stored "left,top" in twips, or nothing when it is malformed or would put
 // the window (partly) off the screen.
@@ -122,6 +129,10 @@ public:
     QTimer Timer1;
 
 private:
+    // Counts the countdown's open boxes while it lives; the last one to
+    // close carries out an end that came meanwhile.
+    class Frage;
+
     bool schonerAbfragen(bool& aktiv);
     bool schonerSetzen(bool aktiv);
     void sofortTicken();
@@ -150,6 +161,8 @@ private:
     bool m_schonerAkt = false;
     bool m_geladen = false;
     int m_fragen = 0;
+    // The target was reached while a box was open: the end waits for it.
+    bool m_endeOffen = false;
     std::optional<bool> m_gespeicherterSchoner;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -50,7 +51,8 @@ CountdownFenster::CountdownFenster(Programm& p, Hauptform& f, plattform::Zeitdie
       ZeitBinär(QStringLiteral("Binäre Zeitanzeige")), ZeitNormal(QStringLiteral("Normale Zeitanzeige")),
       CountdownÄndern(QStringLiteral("Zielzeit ändern")), SchriftFarbe(QStringLiteral("Schriftfarbe ändern")),
       HintergrundFarbe(QStringLiteral("Hintergrundfarbe ändern")), Label4(QStringLiteral("X")), m_p(p),
-      m_f(f), m_countdown(p, f, dienste, *this, std::move(runterfahren)) {
+      m_f(f), m_countdown(p, f, dienste, *this, std::move(runterfahren)),
+      m_schriften(QFontDatabase::families()) {
     setObjectName(QStringLiteral("CountdownFenster"));
     setWindowTitle(m_countdown.titel(true));
     setFixedSize(fenstergröße);
@@ -161,7 +163,8 @@ void CountdownFenster::farbenAnwenden() {
 }
 
 void CountdownFenster::neuZeichnen() {
-    QFont schrift(m_countdown.schrift());
+    QFont schrift(schriftfamilie(m_countdown.schrift(), m_schriften));
+    schrift.setStyleHint(QFont::SansSerif);
     schrift.setPixelSize(m_countdown.binär() ? 56 : 96);
     schrift.setBold(true);
     for (QLabel* l : {&Zeit, &Zeit2}) {

@@ -51,6 +51,7 @@ private:
     Programm& m_p;
     Hauptform& m_f;
     Countdown m_countdown;
+    const QStringList m_schriften; // the installed font families
     bool m_platziert = false;
     bool m_undercover = false;
 };

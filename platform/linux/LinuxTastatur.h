@@ -112,11 +112,15 @@ public:
     void SetText(const QString& text) override;
     void SetBild(const QImage& bild) override;
     void Clear() override;
+    std::unique_ptr<QMimeData> Inhalt() override;
+    void SetInhalt(const QMimeData& inhalt) override;
     bool HältEigenes() override;
+    int Änderungen() override { return m_änderungen; }
     int Abholungen() override;
 
 private:
     std::unique_ptr<QAbstractNativeEventFilter> m_filter;
+    int m_änderungen = 0;
 };
 
 class LinuxTastatur {

@@ -126,6 +126,13 @@ int QtDialoge::MsgBox(const QString& text, int stil, const QString& titel) {
     else if (stil & vbDefaultButton3)
         standard = 2;
     if (standard < knöpfe.size()) box.setDefaultButton(knöpfe[standard].qt);
+    if (stil & fokusAufLetztemKnopf) {
+        // Not an auto-default button: focused, it takes Space but leaves Enter
+        // to the default one.
+        QAbstractButton* letzter = box.button(knöpfe.last().qt);
+        if (auto* knopf = qobject_cast<QPushButton*>(letzter)) knopf->setAutoDefault(false);
+        letzter->setFocus();
+    }
     // The program has no main window: keep its boxes above everything so they
     // are never lost behind the application the user works in.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);

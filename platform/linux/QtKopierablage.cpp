@@ -65,6 +65,12 @@ QtKopierablage::QtKopierablage() {
     if (qGuiApp) {
         m_filter = std::make_unique<Abholzähler>();
         qGuiApp->installNativeEventFilter(m_filter.get());
+        // Qt reports a new owner of the selection (through XFixes) as well as
+        // this program's own changes.
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, qGuiApp,
+                         [this](QClipboard::Mode modus) {
+                             if (modus == QClipboard::Clipboard) ++m_änderungen;
+                         });
     }
 }
 
@@ -108,6 +114,37 @@ void QtKopierablage::SetBild(const QImage& bild) {
 
 void QtKopierablage::Clear() {
     if (QClipboard* a = ablage()) a->clear(QClipboard::Clipboard);
+}
+
+namespace {
+// Every format as its bytes; a picture once as an image, from which Qt
+// offers all picture formats again (fetching each of them from the owner
+// could take long for a big one).
+std::unique_ptr<QMimeData> kopie(const QMimeData& quelle) {
+    auto k = std::make_unique<QMimeData>();
+    const bool bild = quelle.hasImage();
+    for (const QString& format : quelle.formats()) {
+        if (bild &&
+            (format.startsWith(QLatin1String("image/")) || format == QLatin1String("application/x-qt-image")))
+            continue;
+        k->setData(format, quelle.data(format));
+    }
+    if (bild) k->setImageData(quelle.imageData());
+    return k;
+}
+} // namespace
+
+std::unique_ptr<QMimeData> QtKopierablage::Inhalt() {
+    const QMimeData* m = inhalt();
+    if (!m || m->formats().isEmpty()) return nullptr;
+    return kopie(*m);
+}
+
+void QtKopierablage::SetInhalt(const QMimeData& neu) {
+    if (QClipboard* a = ablage()) {
+        if (m_filter) static_cast<Abholzähler*>(m_filter.get())->abholungen = 0;
+        a->setMimeData(kopie(neu).release(), QClipboard::Clipboard);
+    }
 }
 
 bool QtKopierablage::HältEigenes() {

@@ -58,42 +58,105 @@ bool SimTastensender::SendKeys(const QString& folge, bool warten, QString* fehle
     return true;
 }
 
+void SimKopierablage::geändert() {
+    ++änderungen;
+    if (!verwalter) return;
+    if (text || !bild.isNull()) {
+        // The manager fetches what is new.
+        if (eigenes) ++abholungen;
+        m_verwalterText = text;
+        m_verwalterBild = bild;
+    } else if (m_verwalterText || !m_verwalterBild.isNull()) {
+        // Emptied: it offers its last content again, as its own.
+        text = m_verwalterText;
+        bild = m_verwalterBild;
+        protokoll << QStringLiteral("verwalter:") + text.value_or(QStringLiteral("bild"));
+        ++änderungen;
+    }
+}
+
 void SimKopierablage::SetText(const QString& t) {
     text = t;
     bild = {};
+    formate.clear();
     eigenes = true;
     abholungen = 0;
     protokoll << QStringLiteral("set:") + t;
+    geändert();
 }
 
 void SimKopierablage::SetBild(const QImage& b) {
     text.reset();
     bild = b;
+    formate.clear();
     eigenes = true;
     abholungen = 0;
     protokoll << QStringLiteral("bild");
+    geändert();
 }
 
 void SimKopierablage::Clear() {
     text.reset();
     bild = {};
+    formate.clear();
     eigenes = false;
     abholungen = 0;
     protokoll << QStringLiteral("clear");
+    geändert();
 }
 
 void SimKopierablage::fremdSetzen(const QString& t) {
     text = t;
     bild = {};
+    formate.clear();
     eigenes = false;
     protokoll << QStringLiteral("fremd:") + t;
+    geändert();
 }
 
 void SimKopierablage::fremdSetzen(const QImage& b) {
     text.reset();
     bild = b;
+    formate.clear();
     eigenes = false;
     protokoll << QStringLiteral("fremd:bild");
+    geändert();
+}
+
+void SimKopierablage::übernehmen(const QMimeData& m) {
+    text.reset();
+    if (m.hasText()) text = m.text();
+    bild = m.hasImage() ? qvariant_cast<QImage>(m.imageData()) : QImage();
+    formate.clear();
+    for (const QString& f : m.formats())
+        if (f != QLatin1String("text/plain") && !f.startsWith(QLatin1String("image/")) &&
+            f != QLatin1String("application/x-qt-image"))
+            formate.insert(f, m.data(f));
+}
+
+std::unique_ptr<QMimeData> SimKopierablage::Inhalt() {
+    if (!text && bild.isNull() && formate.isEmpty()) return nullptr;
+    auto m = std::make_unique<QMimeData>();
+    for (auto it = formate.cbegin(); it != formate.cend(); ++it)
+        m->setData(it.key(), it.value());
+    if (text) m->setText(*text);
+    if (!bild.isNull()) m->setImageData(bild);
+    return m;
+}
+
+void SimKopierablage::SetInhalt(const QMimeData& m) {
+    übernehmen(m);
+    eigenes = true;
+    abholungen = 0;
+    protokoll << QStringLiteral("inhalt:") + text.value_or(QStringLiteral("bild"));
+    geändert();
+}
+
+void SimKopierablage::fremdSetzen(const QMimeData& m) {
+    übernehmen(m);
+    eigenes = false;
+    protokoll << QStringLiteral("fremd:") + text.value_or(QStringLiteral("bild"));
+    geändert();
 }
 
 QString SimKopierablage::abholen() {

@@ -73,19 +73,35 @@ public:
     void SetText(const QString& t) override;
     void SetBild(const QImage& b) override;
     void Clear() override;
+    std::unique_ptr<QMimeData> Inhalt() override;
+    void SetInhalt(const QMimeData& inhalt) override;
     bool HältEigenes() override { return eigenes; }
+    int Änderungen() override { return änderungen; }
     int Abholungen() override { return abholungen; }
 
     void fremdSetzen(const QString& t);
     void fremdSetzen(const QImage& b);
+    void fremdSetzen(const QMimeData& m);
     // Another program reads the clipboard (a paste); returns the text it gets.
     QString abholen();
 
     std::optional<QString> text;
     QImage bild;
+    QMap<QString, QByteArray> formate; // every further format (HTML, file lists ...)
     bool eigenes = false;
     int abholungen = 0;
+    int änderungen = 0;
     QStringList protokoll; // "set:…", "bild", "clear", "fremd:…"
+
+    // A clipboard manager as desktops run one: it fetches every new content
+    // at once and refills an emptied clipboard with the last one it fetched.
+    bool verwalter = false;
+
+private:
+    void geändert();
+    void übernehmen(const QMimeData& m);
+    std::optional<QString> m_verwalterText;
+    QImage m_verwalterBild;
 };
 
 struct SimTastatur {

@@ -2,10 +2,13 @@
 # The clipboard compartments across programs: left Ctrl + left Shift + Y + 4
 # copies the selection of one editor into compartment 4, left Ctrl + left
 # Shift + 4 pastes it into another, and the clipboard still holds what the
-# user had copied before.
+# user had copied before. With a fourth argument, a stand-in clipboard
+# manager runs meanwhile (it fetches every change and refills an emptied
+# clipboard), as on most desktops.
 source "$(dirname "$0")/harness.sh"
 e2e_anfang "$@"
 EDITOR=${2:?"Pfad des Testeditors fehlt"}
+VERWALTER=${4:-}
 
 schreibe_1252 "$PROGRAMMORDNER/Wexa.ini" <<'INI'
 MultiKopEinf= Wahr
@@ -14,6 +17,11 @@ Meldungen_an= Wahr
 INI
 wexa_starten -noQuote
 warte_bis_geladen
+
+if [[ -n $VERWALTER ]]; then
+    desktop_hintergrund "$VERWALTER" "$E2E_ORDNER/verwalter.txt"
+    warte_auf_zeile "$E2E_ORDNER/verwalter.txt" '^bereit$'
+fi
 
 # Three editors: the clipboard's earlier content, the source of the
 # selection, the target of the paste.

@@ -1,11 +1,16 @@
 #include "platform/linux/LinuxPlattform.h"
 #include "core/Zeitgeber.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -97,4 +102,41 @@ TEST(Intervallkompensation, bleibtImRasterUndFängtÜberläufeAb) {
                  {500, 500, 500}, {500, 900, 500}, {500, -30, 500}, {0, 5, 1}};
     for (const auto& f : fälle)
         EXPECT_EQ(kompensiertesIntervall(f.basis, f.dauer), f.erwartet) << f.basis << " " << f.dauer;
+}
+
+// A risky question that pops up while the user types: the keyboard focus is
+// on "Nein", so a Space typed on answers No; Enter still gives the default.
+TEST(QtDialoge, fokusAufNeinEnterBleibtBeiJa) {
+    struct Fall {
+        int stil;
+        Qt::Key taste;
+        int antwort;
+    };
+    const Fall fälle[] = {
+        {vbYesNo | fokusAufLetztemKnopf, Qt::Key_Space, vbNo},
+        {vbYesNo | fokusAufLetztemKnopf, Qt::Key_Return, vbYes},
+        {vbYesNo, Qt::Key_Space, vbYes},
+    };
+    QtDialoge dialoge;
+    for (const Fall& f : fälle) {
+        bool fokusAufNein = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QWidget* ziel = box->focusWidget();
+            ASSERT_NE(ziel, nullptr);
+            fokusAufNein = ziel == box->button(QMessageBox::No);
+            QKeyEvent drücken(QEvent::KeyPress, f.taste, Qt::NoModifier,
+                              f.taste == Qt::Key_Space ? " " : "\r");
+            QKeyEvent loslassen(QEvent::KeyRelease, f.taste, Qt::NoModifier,
+                                f.taste == Qt::Key_Space ? " " : "\r");
+            QApplication::sendEvent(ziel, &drücken);
+            QApplication::sendEvent(ziel, &loslassen);
+            // A key that answered nothing must not leave the test hanging.
+            QTimer::singleShot(0, box, [box] { box->done(-1); });
+        });
+        EXPECT_EQ(dialoge.MsgBox(QStringLiteral("Wirklich?"), f.stil, QStringLiteral("Frage")), f.antwort)
+            << f.stil << " " << f.taste;
+        EXPECT_EQ(fokusAufNein, (f.stil & fokusAufLetztemKnopf) != 0) << f.stil;
+    }
 }

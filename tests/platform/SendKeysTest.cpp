@@ -1,6 +1,10 @@
 #include "platform/SendKeys.h"
 #include "platform/linux/LinuxTastatur.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QUrl>
 #include <X11/XF86keysym.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -114,4 +118,34 @@ TEST(XTastentabelle, KeysymsGebenDieKlassischenCodes) {
     };
     for (const auto& f : fälle)
         EXPECT_EQ(XiTastenstatus::codesFürKeysym(f.keysym), f.codes) << std::hex << f.keysym;
+}
+
+// What the compartments save and put back is the whole clipboard: text,
+// HTML, file lists and the picture.
+TEST(QtKopierablage, InhaltBehältJedesFormat) {
+    QClipboard* ablage = QGuiApplication::clipboard();
+    ASSERT_NE(ablage, nullptr);
+    QImage bild(3, 2, QImage::Format_RGB32);
+    bild.fill(qRgb(1, 2, 3));
+    auto* vorher = new QMimeData;
+    vorher->setText(QStringLiteral("fett"));
+    vorher->setHtml(QStringLiteral("<b>fett</b>"));
+    vorher->setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a b.txt"))});
+    vorher->setImageData(bild);
+    ablage->setMimeData(vorher);
+
+    QtKopierablage k;
+    std::unique_ptr<QMimeData> gesichert = k.Inhalt();
+    ASSERT_NE(gesichert, nullptr);
+    k.SetText(QStringLiteral("Fach"));
+    EXPECT_FALSE(ablage->mimeData()->hasHtml());
+    k.SetInhalt(*gesichert);
+    const QMimeData* zurück = ablage->mimeData();
+    EXPECT_EQ(zurück->text(), QStringLiteral("fett"));
+    EXPECT_EQ(zurück->html(), QStringLiteral("<b>fett</b>"));
+    EXPECT_EQ(zurück->urls(), QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/a b.txt"))});
+    EXPECT_EQ(qvariant_cast<QImage>(zurück->imageData()).convertToFormat(QImage::Format_RGB32), bild);
+
+    k.Clear();
+    EXPECT_EQ(k.Inhalt(), nullptr);
 }

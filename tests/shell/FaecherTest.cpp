@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
+#include <memory>
 
 using namespace wexa;
 using namespace wexa::test;
@@ -21,24 +24,54 @@ protected:
     FächerTest() {
         // The foreground program: Ctrl+C copies its selection, Ctrl+V fetches the clipboard.
         tastatur.sender.empfänger = [this](const QString& folge) {
-            if (folge == QLatin1String("^c") && auswahl) tastatur.ablage.fremdSetzen(*auswahl);
-            if (folge == QLatin1String("^c") && !auswahlBild.isNull())
-                tastatur.ablage.fremdSetzen(auswahlBild);
-            if (folge == QLatin1String("^v") && holtAb) {
-                eingefügt << (tastatur.ablage.HatBild() ? QStringLiteral("<Bild>")
-                                                        : tastatur.ablage.abholen());
-                if (tastatur.ablage.HatBild()) ++tastatur.ablage.abholungen;
-                if (danachKopiert) tastatur.ablage.fremdSetzen(*danachKopiert);
-            }
+            später([this, folge] {
+                if (folge == QLatin1String("^c") && auswahl) tastatur.ablage.fremdSetzen(*auswahl);
+                if (folge == QLatin1String("^c") && !auswahlBild.isNull())
+                    tastatur.ablage.fremdSetzen(auswahlBild);
+                if (folge == QLatin1String("^v") && holtAb) {
+                    eingefügt << (tastatur.ablage.HatBild() ? QStringLiteral("<Bild>")
+                                                            : tastatur.ablage.abholen());
+                    if (tastatur.ablage.HatBild()) ++tastatur.ablage.abholungen;
+                    if (danachKopiert) tastatur.ablage.fremdSetzen(*danachKopiert);
+                }
+            });
         };
     }
     shell::Fächer& fächer() { return teil->fächer; }
+
+    // The program answers the keystroke at once, or `antwortNachMs` later on
+    // the simulated clock (seen while events run).
+    void später(const std::function<void()>& tun) {
+        if (antwortNachMs <= 0) {
+            tun();
+            return;
+        }
+        const qint64 fällig = sim.uhr.GetTickCount() + antwortNachMs;
+        auto* t = new QTimer(&wecker);
+        t->setInterval(0);
+        QObject::connect(t, &QTimer::timeout, &wecker, [this, t, fällig, tun] {
+            if (sim.uhr.GetTickCount() < fällig) return;
+            t->stop();
+            t->deleteLater();
+            tun();
+        });
+        t->start();
+    }
+    // Lets time pass with events running, so late answers arrive.
+    void nachlaufen() {
+        for (int i = 0; i < 20; ++i) {
+            sim.uhr.vorstellen(50);
+            QCoreApplication::processEvents();
+        }
+    }
 
     std::optional<QString> auswahl;
     QImage auswahlBild;
     bool holtAb = true;
     std::optional<QString> danachKopiert;
     QStringList eingefügt;
+    int antwortNachMs = 0;
+    QObject wecker;
 };
 
 TEST_F(FächerTest, KopierenNimmtDieAuswahlUndLegtDieAblageZurück) {
@@ -91,8 +124,7 @@ TEST_F(FächerTest, BilderWerdenKopiertUndEingefügt) {
     fächer().FachEinfügen(7);
     EXPECT_EQ(eingefügt, QStringList{QStringLiteral("<Bild>")});
     EXPECT_EQ(tastatur.ablage.protokoll,
-              (QStringList{QStringLiteral("clear"), QStringLiteral("bild"), QStringLiteral("clear"),
-                           QStringLiteral("set:Text davor")}));
+              (QStringList{QStringLiteral("bild"), QStringLiteral("inhalt:Text davor")}));
 }
 
 TEST_F(FächerTest, EinfügenTipptDenInhaltUndLässtDieAblageWieSieWar) {
@@ -127,6 +159,104 @@ TEST_F(FächerTest, EinfügenWartetBisDerEmpfängerAbgeholtHat) {
     const qint64 dann = sim.uhr.GetTickCount();
     fächer().FachEinfügen(1);
     EXPECT_LT(sim.uhr.GetTickCount() - dann, 200);
+}
+
+// With a clipboard manager (it fetches every change and refills an emptied
+// clipboard) and programs that answer the keystroke a little later: the copy
+// takes the selection, not the refill; the paste inserts the compartment,
+// not the old content; the user's clipboard is back afterwards.
+TEST_F(FächerTest, MitZwischenablageVerwalterUndLangsamemProgramm) {
+    tastatur.ablage.verwalter = true;
+    antwortNachMs = 50;
+    tastatur.ablage.fremdSetzen(QStringLiteral("vorher"));
+    auswahl = QStringLiteral("Wort");
+    fächer().FachKopieren(4);
+    nachlaufen();
+    EXPECT_EQ(fächer().fach(4).inhalt, QStringLiteral("Wort"));
+    EXPECT_EQ(tastatur.ablage.Text(), QStringLiteral("vorher"));
+
+    auswahl.reset();
+    fächer().textSetzen(2, QStringLiteral("Hallo"));
+    fächer().FachEinfügen(2);
+    nachlaufen();
+    EXPECT_EQ(eingefügt, QStringList{QStringLiteral("Hallo")});
+    EXPECT_EQ(tastatur.ablage.Text(), QStringLiteral("vorher"));
+}
+
+// In a terminal Ctrl+C would interrupt the running job and Ctrl+V type a
+// control character: there the keys carry Shift.
+TEST_F(FächerTest, InTerminalsMitUmschalt) {
+    const struct {
+        QStringList klasse;
+        const char* kopieren;
+        const char* einfügen;
+    } fälle[] = {
+        {{"kitty", "kitty"}, "^+c", "^+v"},
+        {{"gnome-terminal-server", "Gnome-terminal"}, "^+c", "^+v"},
+        {{"konsole", "konsole"}, "^+c", "^+v"},
+        {{"xfce4-terminal", "Xfce4-terminal"}, "^+c", "^+v"},
+        {{"testeditor", "Testeditor"}, "^c", "^v"},
+        {{"xterm", "XTerm"}, "^c", "^v"},
+        {{}, "^c", "^v"},
+    };
+    sim.fenster.vordergrund = 42;
+    fächer().textSetzen(1, QStringLiteral("x"));
+    for (const auto& f : fälle) {
+        sim.fenster.klassen[42] = f.klasse;
+        tastatur.sender.folgen.clear();
+        fächer().FachKopieren(3);
+        fächer().FachEinfügen(1);
+        EXPECT_EQ(tastatur.sender.folgen,
+                  (QStringList{QString::fromUtf8(f.kopieren), QString::fromUtf8(f.einfügen)}))
+            << f.klasse.join(',').toStdString();
+    }
+}
+
+// The user's clipboard comes back in every format it held, not as plain text.
+TEST_F(FächerTest, DieAblageKommtInJedemFormatZurück) {
+    const auto mit = [](const std::function<void(QMimeData&)>& füllen) {
+        auto m = std::make_shared<QMimeData>();
+        füllen(*m);
+        return m;
+    };
+    const std::shared_ptr<QMimeData> fälle[] = {
+        mit([](QMimeData& m) {
+            m.setText(QStringLiteral("fett"));
+            m.setHtml(QStringLiteral("<b>fett</b>"));
+        }),
+        mit([](QMimeData& m) {
+            m.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt")),
+                       QUrl::fromLocalFile(QStringLiteral("/tmp/b c.png"))});
+            m.setText(QStringLiteral("/tmp/a.txt\n/tmp/b c.png"));
+        }),
+        mit([](QMimeData& m) {
+            m.setImageData(bild(qRgb(9, 8, 7)));
+            m.setHtml(QStringLiteral("<img src=\"x.png\">"));
+        }),
+    };
+    const auto gleich = [](const QMimeData& soll, const QMimeData* ist) {
+        if (!ist) return ::testing::AssertionFailure() << "leer";
+        for (const QString& f : soll.formats())
+            if (f != QLatin1String("application/x-qt-image") && ist->data(f) != soll.data(f))
+                return ::testing::AssertionFailure() << f.toStdString();
+        if (soll.hasImage() != ist->hasImage() ||
+            (soll.hasImage() &&
+             qvariant_cast<QImage>(soll.imageData()) != qvariant_cast<QImage>(ist->imageData())))
+            return ::testing::AssertionFailure() << "Bild";
+        return ::testing::AssertionSuccess();
+    };
+    fächer().textSetzen(2, QStringLiteral("Hallo"));
+    for (const auto& vorher : fälle) {
+        SCOPED_TRACE(vorher->formats().join(',').toStdString());
+        tastatur.ablage.fremdSetzen(*vorher);
+        auswahl = QStringLiteral("Wort");
+        fächer().FachKopieren(4);
+        EXPECT_EQ(fächer().fach(4).inhalt, QStringLiteral("Wort"));
+        EXPECT_TRUE(gleich(*vorher, tastatur.ablage.Inhalt().get())) << "nach dem Kopieren";
+        auswahl.reset();
+        fächer().FachEinfügen(2);
+        EXPECT_TRUE(gleich(*vorher, tastatur.ablage.Inhalt().get())) << "nach dem Einfügen";
+    }
 }
 
 TEST_F(FächerTest, LeeresFachFügtNichtsEin) {

@@ -2,6 +2,8 @@
 
 #include "shell/Tastaturnamen.h"
 
+#include <QCoreApplication>
+
 using namespace wexa;
 using namespace wexa::test;
 using plattform::sim::ErwarteteBox;
@@ -197,6 +199,29 @@ TEST_F(TastaturTest, JederBefehlTutSeins) {
     }
 }
 
+// The shut-down question comes only for the word on its own, never for
+// "herunterfahren" typed in a text, nor once the buffer's front was cut
+// right before it.
+TEST_F(TastaturTest, RunterfahrenNurAlsEigenesWort) {
+    programm->menü.IntelliWexa = true;
+    const struct {
+        const char* getippt;
+        bool frage;
+    } fälle[] = {
+        {"RUNTERFAHREN", true},    {"TEXT RUNTERFAHREN", true},   {"2RUNTERFAHREN", true},
+        {"HERUNTERFAHREN", false}, {"HERUNTERFAHREN UND", false}, {"HERUNTERFAHRENXXXXXXXXXXXXXXXXXX", false},
+    };
+    for (const auto& f : fälle) {
+        programm->letzteTasten.clear();
+        form.aufrufe.clear();
+        tippeWort(QString::fromUtf8(f.getippt));
+        EXPECT_EQ(form.aufrufe, f.frage ? QStringList{QStringLiteral("Ausschalt")} : QStringList{})
+            << f.getippt << " / " << programm->letzteTasten.toStdString();
+    }
+    // Other words still count anywhere in the buffer.
+    EXPECT_EQ(shell::befehlSuchen(teil->wache.befehle(), QStringLiteral("XCALC"), true), 0);
+}
+
 TEST_F(TastaturTest, QmtNachLeerzeichenWirdZumFirmennamen) {
     programm->menü.IntelliWexa = true;
     tippeWort(QStringLiteral("QMT"));
@@ -359,15 +384,22 @@ TEST_F(TastaturTest, WährendEinFachWartetLäuftKeinZweiterPoll) {
     EXPECT_EQ(verschachtelt, std::nullopt);
 }
 
-TEST_F(TastaturTest, NachDemCountdownKommtDasWexaFensterNachVorn) {
+// The window a command opens comes to the front, whatever its title (the
+// countdown's is its remaining time), and the window the user typed in does not.
+TEST_F(TastaturTest, DasFensterDesBefehlsKommtNachVorn) {
     programm->menü.IntelliWexa = true;
     QWidget anderes;
     anderes.setWindowTitle(QStringLiteral("Editor"));
     anderes.show();
     QWidget countdown;
-    countdown.setWindowTitle(QStringLiteral("Wexa - Countdown"));
+    countdown.setWindowTitle(QStringLiteral("7h, 0min, 0sek"));
     form.beiAufruf = [&] { countdown.show(); };
     tippeWort(QStringLiteral("COUNT"));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
     EXPECT_EQ(form.aufrufe, QStringList{QStringLiteral("Countdown")});
-    EXPECT_EQ(sim.fenster.vorgeholt, QList<plattform::Fensterkennung>{countdown.winId()});
+    ASSERT_FALSE(sim.fenster.vorgeholt.isEmpty());
+    for (plattform::Fensterkennung f : sim.fenster.vorgeholt)
+        EXPECT_EQ(f, countdown.winId());
+    EXPECT_TRUE(countdown.isActiveWindow());
 }

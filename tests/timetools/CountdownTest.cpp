@@ -99,6 +99,23 @@ TEST(Countdownanzeige, festeZieltexte) {
         EXPECT_EQ(festerZieltext(ziel), QString::fromUtf8(text)) << ziel;
 }
 
+TEST(Countdownanzeige, schriftMitErsatzkette) {
+    const struct {
+        const char* gewünscht;
+        QStringList vorhanden;
+        const char* familie;
+    } fälle[] = {
+        {"Comic Sans MS", {"DejaVu Sans", "Comic Sans MS", "Comic Neue"}, "Comic Sans MS"},
+        {"Comic Sans MS", {"DejaVu Sans", "Comic Neue", "Z003"}, "Comic Neue"},
+        {"Comic Sans MS", {"DejaVu Sans", "Z003"}, "Sans Serif"},
+        {"Arial", {"Arial", "Comic Neue"}, "Arial"},
+        {"Arial", {"DejaVu Sans", "Comic Neue"}, "Sans Serif"},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(schriftfamilie(QString::fromUtf8(f.gewünscht), f.vorhanden), QString::fromUtf8(f.familie))
+            << f.gewünscht << " " << f.vorhanden.join(',').toStdString();
+}
+
 TEST(Countdownplatz, gespeichertePositionPasstAufDenBildschirm) {
     const QSize bildschirm(1280 * 15, 800 * 15), fenster(440 * 15, 260 * 15);
     EXPECT_EQ(gespeichertePosition("1500,3000", bildschirm, fenster), QPoint(1500, 3000));
@@ -275,6 +292,67 @@ TEST_F(CountdownTest, endeMitHerunterfahrenOhneVerzögerung) {
     EXPECT_EQ(runterfahren, QList<float>{0.0f});
     EXPECT_EQ(ansicht.geschlossen, 1);
     EXPECT_EQ(log().last(), "Countdown am 02.03.2026 von 11:59:58 bis 12:00:00 Uhr ist abgelaufen.");
+}
+
+// The target passes while one of the countdown's own boxes is open: the end
+// waits for the answer and then uses it.
+TEST_F(CountdownTest, endeWährendEinerEigenenBoxKommtDanach) {
+    const QString prompt = QStringLiteral(
+        "Bitte eine Verzögerungs-Zeit in Minuten eingeben, nach welcher der PC nach Ablauf des Countdowns "
+        "heruntergefahren werden soll.\rAuf 0 lassen, damit sofort nach Countdownende Heruntergefahren "
+        "wird.\r[min]");
+    const QString ende = QStringLiteral("Deine Zeit ist abgelaufen!!!\rUm genau 12:00:05.");
+    // The ticks run on while the first box is open; it is answered at 12:00:05.
+    bool gelaufen = true; // set free once the countdown runs
+    sim.dialoge.währendBox = [this, &gelaufen] {
+        if (gelaufen) return;
+        gelaufen = true;
+        laufen(10);
+        um(12, 0, 5);
+    };
+    struct Fall {
+        const char* box; // "verzögerung", "ziel abbrechen", "neues ziel"
+        bool geschlossen;
+        QList<float> runterfahren;
+    };
+    const Fall fälle[] = {
+        {"verzögerung", true, {180.0f}},
+        {"ziel abbrechen", true, {}},
+        {"neues ziel", false, {}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.box);
+        um(11, 59, 58);
+        antworten("12");
+        ASSERT_TRUE(cd.starten());
+        ansicht.geschlossen = 0;
+        runterfahren.clear();
+        const QString box = QString::fromUtf8(f.box);
+        gelaufen = false;
+        if (box == "verzögerung") {
+            erwarteFrage("Wexa - RunterfahrVerzögerung", prompt, "3");
+            cd.RunterfahrenAkt_Click(true);
+        } else {
+            if (box == "ziel abbrechen") {
+                antworten("");
+                erwarteBox("Countdown beendet", ende, vbOKOnly | vbSystemModal);
+            } else {
+                antworten("13");
+            }
+            cd.CountdownÄndern_Click();
+        }
+        EXPECT_FALSE(cd.fragtGerade());
+        EXPECT_EQ(ansicht.geschlossen, f.geschlossen ? 1 : 0);
+        EXPECT_EQ(runterfahren, f.runterfahren);
+        EXPECT_EQ(cd.Timer1.isActive(), !f.geschlossen);
+        if (f.geschlossen)
+            EXPECT_EQ(log().last(), "Countdown am 02.03.2026 von 11:59:58 bis 12:00:05 Uhr ist abgelaufen.");
+        else
+            EXPECT_EQ(cd.ziel(), 13 * 3600);
+        EXPECT_EQ(sim.dialoge.offen(), 0);
+        cd.RunterfahrenAkt_Click(false);
+    }
+    sim.dialoge.währendBox = nullptr;
 }
 
 TEST_F(CountdownTest, bildschirmschonerWirdZurückgesetzt) {

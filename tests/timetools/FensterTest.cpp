@@ -6,6 +6,7 @@
 #include "timetools/WeckerFenster.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -71,6 +72,10 @@ TEST_F(FensterTest, countdownÜberDasMenüAbbrechenVerbergenZeigenSchließen) {
     EXPECT_EQ(f->Zeit.text(), "7:00:00");
     EXPECT_EQ(f->Zeit2.text(), "7:00:00");
     EXPECT_EQ(f->windowTitle(), "7h, 0min, 0sek");
+    // Whatever fonts are installed, the digits are upright and plain.
+    const QFontInfo schrift(f->Zeit.font());
+    EXPECT_FALSE(schrift.italic()) << schrift.family().toStdString();
+    EXPECT_EQ(QFontInfo(f->Zeit2.font()).family(), schrift.family());
 
     // Unchecked: only hidden, the countdown goes on; checked again: shown, no question.
     zeit.Countdown_Click();
