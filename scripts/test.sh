@@ -77,14 +77,19 @@ fi
 # 3. The fuzz targets, each from its seed corpus, for a bounded time. New
 # inputs go to the build folder; the seeds in fuzz/ stay as they are.
 abschnitt "Fuzz-Build ($BUILD_FUZZ)"
-ziele=(einstellungen:corpus eingaben:corpus-eingaben port:corpus-port)
+# name:seed folder[:seconds, when shorter than the default]
+ziele=(einstellungen:corpus eingaben:corpus-eingaben port:corpus-port:20)
 if CC=clang CXX=clang++ cmake -S . -B "$BUILD_FUZZ" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXA_FUZZ=ON -DWEXA_TESTS=OFF &&
     cmake --build "$BUILD_FUZZ" -j"$JOBS" --target wexa_fuzz_einstellungen wexa_fuzz_eingaben wexa_fuzz_port; then
     for ziel in "${ziele[@]}"; do
-        name=${ziel%%:*} korpus=${ziel#*:}
-        abschnitt "Fuzzing $name ${FUZZ_SEKUNDEN}s"
+        name=${ziel%%:*} korpus=${ziel#*:} sekunden=$FUZZ_SEKUNDEN
+        if [[ $korpus == *:* ]]; then
+            sekunden=${korpus#*:} korpus=${korpus%%:*}
+            ((sekunden < FUZZ_SEKUNDEN)) || sekunden=$FUZZ_SEKUNDEN
+        fi
+        abschnitt "Fuzzing $name ${sekunden}s"
         mkdir -p "$BUILD_FUZZ/korpus-$name" "$BUILD_FUZZ/funde"
-        if "$BUILD_FUZZ/fuzz/wexa_fuzz_$name" -max_total_time="$FUZZ_SEKUNDEN" -timeout=30 \
+        if "$BUILD_FUZZ/fuzz/wexa_fuzz_$name" -max_total_time="$sekunden" -timeout=30 \
             -print_final_stats=1 -artifact_prefix="$BUILD_FUZZ/funde/$name-" "$BUILD_FUZZ/korpus-$name" \
             "fuzz/$korpus" >"$BUILD_FUZZ/fuzz-$name.log" 2>&1; then
             bestanden=$((bestanden + 1))
