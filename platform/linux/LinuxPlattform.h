@@ -1,6 +1,7 @@
 #pragma once
 #include "../Plattform.h"
 
+#include <QLocalServer>
 #include <QLockFile>
 #include <memory>
 
@@ -52,11 +53,17 @@ public:
     QString Befehlszeile() const override;
     QLocale Gebietsschema() const override { return QLocale::system(); }
     bool PrevInstance() override;
-    // Where the per-user, per-folder instance lock lives.
-    static QString sperrdatei(const QString& programmordner);
+    bool ErsteInstanzRufen() override;
+    void beiInstanzRuf(std::function<void()> ruf) override;
+    // Where the per-user instance lock of a program in a folder lives; the
+    // instance channel is a local socket beside it.
+    static QString sperrdatei(const QString& programmordner, const QString& programmname);
+    static QString kanal(const QString& sperrdatei);
 
 private:
     std::unique_ptr<QLockFile> m_sperre;
+    std::unique_ptr<QLocalServer> m_kanal;
+    std::function<void()> m_ruf;
 };
 
 class LinuxPlattform {
