@@ -1,6 +1,9 @@
 #include "calc/Rechenfunktionen.h"
+#include "core/Benutzer.h"
 #include "core/Programm.h"
 #include "core/Start.h"
+#include "extras/Extras.h"
+#include "keyboard/TastaturTeil.h"
 #include "lpt/Portfunktionen.h"
 #include "monitor/CpuLoad.h"
 #include "monitor/PegelFenster.h"
@@ -11,16 +14,14 @@
 #include "platform/linux/LinuxTraydienste.h"
 #include "platform/linux/LinuxZeitdienste.h"
 #include "platform/linux/PpdevPort.h"
+#include "platform/linux/Signalbruecke.h"
 #include "shell/LadeFenster.h"
-#include "shell/Menuebaum.h"
 #include "shell/Menuefeld.h"
-#include "shell/Signalbruecke.h"
 #include "shell/TraySchale.h"
+#include "timetools/Zeitfunktionen.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QMenu>
 #include <QTimer>
 #include <QTranslator>
 
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
 
     wexa::Starthaken haken;
     haken.cpuStapelgröße = [&cpuLast](int n) { cpuLast.setStackSize(n); };
+    haken.benutzerErmitteln = [&programm] { wexa::benutzerErmitteln(programm); };
     wexa::Startablauf ablauf(programm, menüfeld, lade, std::move(haken));
     menüfeld.setStartablauf(&ablauf);
     wexa::plattform::LinuxTraydienste traydienste;
@@ -63,59 +65,40 @@ int main(int argc, char* argv[]) {
         menüfeld.MeldungAnzeigen(QStringLiteral("LPT: Simulation"), grund, 4000);
     });
     // The port tools and the load meter register their actions too.
-    wexa::lpt::Portfunktionen porttools(programm, menüfeld, portzugang,
-                                        [&menüfeld] { menüfeld.schließen(1); });
+    wexa::lpt::Portfunktionen porttools(programm, menüfeld, portzugang, [&menüfeld] {
+        menüfeld.schließen(static_cast<int>(wexa::Schließmodus::Programmcode));
+    });
     wexa::monitor::Pegelfunktionen pegel(programm, menüfeld, cpuLast, portzugang);
-    menüfeld.tray()->anbindung().PegelTesterZeigen = [&pegel](bool an) { pegel.PegelTesterZeigen(an); };
-    {
-        // Temporary: the tray's generic connection of every item to the action
-        // table replaces this block.
-        static const char* const namen[] = {
-            "EUmrechner",    "PrimV2",        "Sek2Min",       "Zeit2Min",    "Tagnummer",
-            "Tag2Datum",     "Datum2KW",      "KW2Datum",      "SpeedoMeter", "SpritVerbrauch",
-            "BMI_Errechnen", "ASCII_Zeichen", "Zeichen_ASCII", "LPTSteuer",   "Generator"};
-        auto& baum = menüfeld.tray()->baum();
-        const auto häkchenZeigen = [&baum, &programm] {
-            for (const char* name : namen)
-                if (const auto an = programm.aktionen.häkchen(QString::fromUtf8(name)))
-                    baum.setzeHäkchen(QString::fromUtf8(name), *an);
-        };
-        for (const char* name : namen) {
-            QAction* a = baum.punkt(QString::fromUtf8(name));
-            if (!a) continue;
-            QObject::connect(a, &QAction::triggered, &menüfeld,
-                             [a, name, &programm, &menüfeld, häkchenZeigen] {
-                                 if (a->isCheckable())
-                                     a->setChecked(!a->isChecked()); // the action decides the mark
-                                 programm.aktionen.ausführen(QString::fromUtf8(name));
-                                 menüfeld.tray()->abgleichen();
-                                 häkchenZeigen();
-                             });
-        }
-        QObject::connect(baum.mnBar(), &QMenu::aboutToShow, &menüfeld, häkchenZeigen);
-    }
     // The resource-saving mode unloads the splash if it is still there.
     menüfeld.tray()->anbindung().LadeFensterEntladen = [&lade] { lade.entladen(); };
-    // Before start-up: the settings load may arm the alarm.
+
+    // The feature families register their actions as they are built, before
+    // start-up: the settings load switches them (it may arm the alarm).
     wexa::plattform::LinuxZeitdienste zeitdienste(traydienste.dienste().sitzung);
-    menüfeld.zeitEinrichten(zeitdienste.dienste());
+    wexa::zeit::Zeitfunktionen zeit(programm, menüfeld, zeitdienste.dienste(), [&menüfeld] {
+        menüfeld.schließen(static_cast<int>(wexa::Schließmodus::Programmcode));
+    });
     // Key state, keystrokes and clipboard of the keyboard watch and the compartments.
-    wexa::plattform::LinuxTastatur tastatur;
-    menüfeld.tastaturEinrichten(tastatur.dienste());
+    wexa::plattform::LinuxTastatur tastaturdienste;
+    wexa::tasten::TastaturTeil tastatur(menüfeld, tastaturdienste.dienste(), &menüfeld.Timer4);
+    tastatur.wache.befehlstabelleFüllen();
+    QObject::connect(&menüfeld.Timer4, &QTimer::timeout, &menüfeld,
+                     [&tastatur] { tastatur.wache.Timer4_Timer(); });
+    menüfeld.tray()->anbindung().TastenSenden = [&tastatur](const QString& folge) {
+        tastatur.dienste.sender.SendKeys(folge, true);
+    };
+    // The clipboard viewer and the colour show, which Timer3 colours.
+    wexa::extras::Extras extras(programm, traydienste.dienste().zwischenablage, menüfeld.Timer3);
+    menüfeld.setFarbziel(
+        [&extras](int rot, int grün, int blau) { return extras.halelujaFarbe(rot, grün, blau); });
     menüfeld.setCpuLast([&cpuLast] { return cpuLast.Value(true); });
 
-    wexa::shell::Signalbruecke signale;
-    QObject::connect(&signale, &wexa::shell::Signalbruecke::beendenAngefordert, &menüfeld,
+    wexa::plattform::Signalbruecke signale;
+    QObject::connect(&signale, &wexa::plattform::Signalbruecke::beendenAngefordert, &menüfeld,
                      [&menüfeld](int modus) { menüfeld.schließen(modus); });
 
     if (!ablauf.Main()) return ablauf.exitCode();
     // Ended while it was still starting (a signal handled during a wait).
     if (menüfeld.programmEndet()) return 0;
-    // Temporary: the settings load only records a stored CPU_Last_an; the
-    // load meter comes up once the event loop runs, until the loader
-    // switches features through the action table.
-    QTimer::singleShot(0, &menüfeld, [&programm, &pegel] {
-        if (programm.einstellungen.cpuLastAn && !pegel.fenster()) pegel.cpuLastEinschalten();
-    });
     return QApplication::exec();
 }

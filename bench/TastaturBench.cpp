@@ -5,10 +5,10 @@
 //   bench/tastatur_bench [--benchmark_repetitions=10 --benchmark_report_aggregates_only=true]
 #include "core/Hauptform.h"
 #include "core/Programm.h"
+#include "keyboard/TastaturTeil.h"
 #include "platform/linux/LinuxTastatur.h"
 #include "platform/sim/SimPlattform.h"
 #include "platform/sim/SimTastatur.h"
-#include "shell/TastaturTeil.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -33,7 +33,7 @@ struct Umgebung {
 };
 
 void PollOhneTaste(benchmark::State& state, plattform::Tastaturdienste dienste, Umgebung& u) {
-    shell::TastaturTeil teil(u.form, dienste, nullptr);
+    tasten::TastaturTeil teil(u.form, dienste, nullptr);
     teil.wache.befehlstabelleFüllen();
     for (auto _ : state)
         benchmark::DoNotOptimize(teil.wache.Timer4_Timer());

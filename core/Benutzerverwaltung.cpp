@@ -17,7 +17,7 @@ const QString passwortproblem = QStringLiteral("Wexa - Passwortproblem");
 } // namespace
 
 Benutzerverwaltung::Benutzerverwaltung(Programm& programm, Hauptform& form)
-    : m_p(programm), m_f(form), m_speicher(programm, form) {}
+    : m_p(programm), m_f(form), m_speicher(programm) {}
 
 Benutzerverwaltung::Liste Benutzerverwaltung::BenutzerlisteLaden() {
     const QString computer = m_p.plattform.system.ComputerName();

@@ -1,7 +1,6 @@
 #include "Einstellungen.h"
 
 #include "Formate.h"
-#include "Hauptform.h"
 #include "Konvertierung.h"
 #include "Programm.h"
 #include "Textdatei.h"
@@ -26,7 +25,6 @@ namespace {
 
 struct Lader {
     Programm& p;
-    Hauptform& f;
     bool proBenutzer;
     bool fernbedienungNeuÖffnen = false;
     double zahl(const QString& v) const { return CDbl(v, p.gebietsschema); }
@@ -40,12 +38,9 @@ struct Schlüssel {
     std::function<QString(const Programm&)> wert;
 };
 
-QString zwei(qint16 n) {
-    return (n < 10 ? QStringLiteral("0") : QString()) + QString::number(n);
-}
-QString mindestens2(const QString& v, const char* ersatz) {
+QString mindestens2(const QString& v, const QString& ersatz) {
     const QString t = v.trimmed();
-    return t.size() < 2 ? QString::fromUtf8(ersatz) : t;
+    return t.size() < 2 ? ersatz : t;
 }
 
 // Shared load rules.
@@ -76,12 +71,31 @@ auto häkchenWennWahr(bool Menüzustand::*feld) {
         if (istWahrWort(v)) l.p.menü.*feld = true;
     };
 }
-// The check mark is first set against the stored state; the click handler then
-// toggles it back and does whatever switching on or off involves.
-auto überKlick(bool Menüzustand::*feld, void (Hauptform::*klick)()) {
-    return [feld, klick](Lader& l, const QString& v) {
-        l.p.menü.*feld = !istWahrWort(v);
-        (l.f.*klick)();
+// The check mark is first set against the stored state; the item's action
+// then toggles it back and does whatever switching on or off involves.
+// Without the action only the check mark takes the stored state.
+auto überAktion(bool Menüzustand::*feld, const char* aktion) {
+    return [feld, aktion](Lader& l, const QString& v) {
+        const bool an = istWahrWort(v);
+        l.p.menü.*feld = !an;
+        if (!l.p.aktionen.ausführen(QString::fromUtf8(aktion))) l.p.menü.*feld = an;
+    };
+}
+// A stored yes or no brings the item's action to that state, whatever the
+// state before (defaults, the shared file read first, the previous user).
+// Other words leave it alone.
+auto aufGespeichertenWert(const char* aktion) {
+    return [aktion](Lader& l, const QString& v) {
+        if (istWahrWort(v))
+            l.p.aktionen.setzen(QString::fromUtf8(aktion), true);
+        else if (istFalschWort(v))
+            l.p.aktionen.setzen(QString::fromUtf8(aktion), false);
+    };
+}
+// Only a stored yes switches the feature on; it is off before every load.
+auto einschaltenWennWahr(const char* aktion) {
+    return [aktion](Lader& l, const QString& v) {
+        if (istWahrWort(v)) l.p.aktionen.setzen(QString::fromUtf8(aktion), true);
     };
 }
 
@@ -123,33 +137,31 @@ const std::vector<Schlüssel>& schlüsseltabelle() {
         {"WeckStd",
          [](Lader& l, const QString& v) {
              l.p.einstellungen.weckStd = CInt(l.zahl(v));
-             l.p.einstellungen.weckStdBox = zwei(l.p.einstellungen.weckStd);
+             l.p.einstellungen.weckStdBox = zweistellig(l.p.einstellungen.weckStd);
          },
          [](const Programm& p) { return z(p, qint64(p.einstellungen.weckStd)); }},
         {"WeckMin",
          [](Lader& l, const QString& v) {
              l.p.einstellungen.weckMin = CInt(l.zahl(v));
-             l.p.einstellungen.weckMinBox = zwei(l.p.einstellungen.weckMin);
+             l.p.einstellungen.weckMinBox = zweistellig(l.p.einstellungen.weckMin);
          },
          [](const Programm& p) { return z(p, qint64(p.einstellungen.weckMin)); }},
         {"Wecker_an",
          [](Lader& l, const QString& v) {
-             if (istWahrWort(v.trimmed())) l.f.weckerAktivieren();
+             if (istWahrWort(v.trimmed())) l.p.aktionen.setzen(QStringLiteral("Wecker_an"), true);
          },
          [](const Programm& p) { return b(p, p.menü.WeckEinstell); }},
         {"WeckTitel",
-         [](Lader& l, const QString& v) { l.p.einstellungen.weckTitel = mindestens2(v, "PAUSE!!"); },
+         [](Lader& l, const QString& v) {
+             l.p.einstellungen.weckTitel = mindestens2(v, Einstellungen().weckTitel);
+         },
          [](const Programm& p) { return p.einstellungen.weckTitel; }},
         {"WeckMeldung",
          [](Lader& l, const QString& v) {
-             l.p.einstellungen.weckMeldung = mindestens2(v, "Guck mal auf die Uhr!");
+             l.p.einstellungen.weckMeldung = mindestens2(v, Einstellungen().weckMeldung);
          },
          [](const Programm& p) { return p.einstellungen.weckMeldung; }},
-        {"WeckerQMT",
-         [](Lader& l, const QString& v) {
-             if (istWahrWort(v)) l.f.VorQMT_Click();
-         },
-         [](const Programm& p) { return b(p, p.menü.VorQMT); }},
+        {"WeckerQMT", einschaltenWennWahr("VorQMT"), [](const Programm& p) { return b(p, p.menü.VorQMT); }},
         {"QuoteNr",
          [](Lader& l, const QString& v) {
              if (l.p.einstellungen.quoteNr == 0) l.p.einstellungen.quoteNr = CInt(l.zahl(v));
@@ -168,19 +180,13 @@ const std::vector<Schlüssel>& schlüsseltabelle() {
          },
          [](const Programm& p) { return b(p, p.meldungenAn); }},
         {"UpdateMeldung_an", nullptr, [](const Programm& p) { return b(p, p.menü.UpdateMeldungAnzAktiv); }},
-        {"AnimiertesIcon", überKlick(&Menüzustand::mnAnimiertesIcon, &Hauptform::mnAnimiertesIcon_Click),
+        {"AnimiertesIcon", überAktion(&Menüzustand::mnAnimiertesIcon, "mnAnimiertesIcon"),
          [](const Programm& p) { return b(p, p.menü.mnAnimiertesIcon); }},
         {"MultiKopEinf", häkchenWennWahr(&Menüzustand::MultiKopieren),
          [](const Programm& p) { return b(p, p.menü.MultiKopieren); }},
-        {"CPU_Last_an",
-         [](Lader& l, const QString& v) {
-             if (istWahrWort(v)) l.f.cpuLastEinschalten(l.proBenutzer);
-         },
+        {"CPU_Last_an", einschaltenWennWahr("CPU_Last_an"),
          [](const Programm& p) { return b(p, p.einstellungen.cpuLastAn); }},
-        {"Letzte_Tasten",
-         [](Lader& l, const QString& v) {
-             if (istFalschWort(v)) l.f.LetzteTasten_Click();
-         },
+        {"Letzte_Tasten", aufGespeichertenWert("LetzteTasten"),
          [](const Programm& p) { return b(p, p.menü.LetzteTasten); }},
         {"Im_Taskmanager",
          [](Lader& l, const QString& v) {
@@ -192,12 +198,9 @@ const std::vector<Schlüssel>& schlüsseltabelle() {
              }
          },
          [](const Programm& p) { return b(p, p.menü.WexaTaskman); }},
-        {"Res_sparen_akt", überKlick(&Menüzustand::ResSparen, &Hauptform::ResSparen_Click),
+        {"Res_sparen_akt", überAktion(&Menüzustand::ResSparen, "ResSparen"),
          [](const Programm& p) { return b(p, p.menü.ResSparen); }},
-        {"AlleMenüpunkte",
-         [](Lader& l, const QString& v) {
-             if (istFalschWort(v)) l.f.AlleMenüpunkte_Click();
-         },
+        {"AlleMenüpunkte", aufGespeichertenWert("AlleMenüpunkte"),
          [](const Programm& p) { return b(p, p.menü.AlleMenüpunkte); }},
         {"Zuneigung", positiv<quint8, CByte>(&E::zuneigung),
          [](const Programm& p) { return z(p, qint64(p.einstellungen.zuneigung)); }},
@@ -223,7 +226,7 @@ const std::vector<Schlüssel>& schlüsseltabelle() {
              const QString t = v.trimmed();
              l.p.einstellungen.fernbedienungAn = t == QLatin1String("1") || istWahrWort(t);
              if (l.proBenutzer && l.p.einstellungen.fernbedienungAn) {
-                 l.f.fernbedienungLaden(false);
+                 l.p.aktionen.ausführen(QStringLiteral("FernbedienungLaden"));
                  l.fernbedienungNeuÖffnen = true;
              }
          },
@@ -451,7 +454,7 @@ void Einstellungsspeicher::leseDatei(const QString& pfad, bool proBenutzer, QSet
                                          : wexaIniAufbau().contains(QString::fromUtf8(s.name));
         if (erlaubt) lesbar.append({gross, &s});
     }
-    Lader lader{m_p, m_f, proBenutzer};
+    Lader lader{m_p, proBenutzer};
     if (proBenutzer) m_p.einstellungen.fernbedienungAn = false;
     textdatei::jedeZeile(pfad, [&](const QString& zeile) {
         QString schlüssel, wert;
@@ -465,14 +468,14 @@ void Einstellungsspeicher::leseDatei(const QString& pfad, bool proBenutzer, QSet
         }
         return true;
     });
-    if (lader.fernbedienungNeuÖffnen) m_f.fernbedienungNeuÖffnen();
+    if (lader.fernbedienungNeuÖffnen) m_p.aktionen.ausführen(QStringLiteral("FernbedienungNeuÖffnen"));
 }
 
 void Einstellungsspeicher::fehlendeStandardwerte(const QSet<QString>& gelesen) {
     // The menu shows the resource-saving mode checked by design, and a checked
     // mode suppresses every notification: a new user would never be greeted.
     if (!gelesen.contains(QStringLiteral("RES_SPAREN_AKT"))) {
-        Lader lader{m_p, m_f, false};
+        Lader lader{m_p, false};
         finde(QStringLiteral("Res_sparen_akt"))->laden(lader, boolWort(false, m_p.gebietsschema));
     }
 }
@@ -506,12 +509,7 @@ bool Einstellungsspeicher::laden() {
 
 void Einstellungsspeicher::BenutzerEinstellungenLaden() {
     auto& e = m_p.einstellungen;
-    e.mpBallGröße = 7;
-    e.mpBallSpeed = 3;
-    e.mpPaddelSpeed = 4;
-    e.mpTopPunkteVomBenutzer = 0;
-    e.fernbedienungAn = false;
-    e.zuneigung = 5;
+    e.benutzerwerteZurücksetzen();
     m_p.menü.MultiKopieren = false;
     m_p.menü.AlleMenüpunkte = false;
     m_p.menü.LPT_an = false;
@@ -521,12 +519,8 @@ void Einstellungsspeicher::BenutzerEinstellungenLaden() {
     // who wants them would inherit the previous user's "off".
     m_p.meldungenAn = true;
     m_p.menü.MeldungenAnz = true;
-    m_f.WeckDeaktivieren_Click();
-    e.preis = 20;
-    e.cdHintergrund = 65535;
-    e.cdSchrift = 65280;
-    e.cdSchatten = 32768;
-    e.umrechner = QStringLiteral("0,5,0");
+    m_p.menü.weckmodusSetzen(Menüzustand::Weckmodus::Aus);
+    m_p.aktionen.ausführen(QStringLiteral("WeckDeaktivieren"));
 
     e.preisVomBenutzer = false;
 

@@ -5,14 +5,13 @@
 
 namespace wexa {
 
-class Hauptform;
 class Programm;
 
 // Reads and writes Wexa.ini and the per-user settings files. Both directions
 // are driven by one key table (Einstellungen.cpp).
 class Einstellungsspeicher {
 public:
-    Einstellungsspeicher(Programm& programm, Hauptform& form) : m_p(programm), m_f(form) {}
+    explicit Einstellungsspeicher(Programm& programm) : m_p(programm) {}
 
     // Start-up load of Wexa.ini. On a bad value it runs the recovery (rewrite,
     // log, message) and returns false.
@@ -41,7 +40,6 @@ private:
     void fehlendeStandardwerte(const QSet<QString>& gelesen);
 
     Programm& m_p;
-    Hauptform& m_f;
 };
 
 } // namespace wexa

@@ -3,8 +3,48 @@
 #include "Konvertierung.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace wexa {
+
+QString verbindungsText(const QString& art) {
+    return art.isEmpty() ? QStringLiteral("Keine Verbindung zum Internet!")
+                         : QStringLiteral("Internetverbindung über ") + art;
+}
+
+QString zweistellig(qint64 n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+Laufzeit Laufzeit::aus(double sekunden) {
+    Laufzeit l;
+    double s = std::max(sekunden, 0.0);
+    l.stunden = static_cast<qint64>(std::floor(s / 3600));
+    s -= static_cast<double>(l.stunden) * 3600;
+    l.minuten = static_cast<qint64>(std::floor(s / 60));
+    l.sekunden = static_cast<qint64>(std::floor(s - static_cast<double>(l.minuten) * 60));
+    l.tage = l.stunden / 24;
+    l.stunden -= l.tage * 24;
+    return l;
+}
+
+QString Laufzeit::tagText() const {
+    return tage == 1 ? QStringLiteral("1 Tag, ") : QString::number(tage) + QStringLiteral(" Tage, ");
+}
+
+QString Laufzeit::text() const {
+    return tagText() + QString::number(stunden) + QLatin1Char(':') + zweistellig(minuten) + QLatin1Char(':') +
+           zweistellig(sekunden);
+}
+
+int kalenderwoche(const QDate& datum) {
+    const int ersterWochentag = QDate(datum.year(), 1, 1).dayOfWeek() % 7; // Sunday = 0
+    return (datum.dayOfYear() - 1 + ersterWochentag) / 7 + 1;
+}
+
+int beats(int sekunden) {
+    return static_cast<int>(rundeGerade(sekunden / 86400.0 * 1000.0));
+}
 
 namespace {
 

@@ -16,46 +16,10 @@ void Hauptform::menüBeschriften(const QString& name, const QString& text) {
 
 void Hauptform::MeldungAnzeigen(const QString&, const QString&, int) {}
 
-void Hauptform::fernbedienungLaden(bool) {}
-
 void Hauptform::ResSparenAkt(bool) {}
 
 bool Hauptform::halelujaFarbe(int, int, int) {
     return false;
-}
-
-void Hauptform::weckerAktivieren() {
-    m_programm.menü.WeckEinstell = true;
-    m_programm.menü.WeckDeaktivieren = false;
-    m_programm.menü.VorQMT = false;
-}
-
-void Hauptform::WeckDeaktivieren_Click() {
-    m_programm.menü.WeckDeaktivieren = true;
-    m_programm.menü.WeckEinstell = false;
-    m_programm.menü.VorQMT = false;
-}
-
-void Hauptform::VorQMT_Click() {
-    m_programm.menü.VorQMT = true;
-    m_programm.menü.WeckEinstell = false;
-    m_programm.menü.WeckDeaktivieren = false;
-}
-
-void Hauptform::mnAnimiertesIcon_Click() {
-    m_programm.menü.mnAnimiertesIcon = !m_programm.menü.mnAnimiertesIcon;
-}
-void Hauptform::ResSparen_Click() {
-    m_programm.menü.ResSparen = !m_programm.menü.ResSparen;
-}
-void Hauptform::LetzteTasten_Click() {
-    m_programm.menü.LetzteTasten = !m_programm.menü.LetzteTasten;
-}
-void Hauptform::AlleMenüpunkte_Click() {
-    m_programm.menü.AlleMenüpunkte = !m_programm.menü.AlleMenüpunkte;
-}
-void Hauptform::cpuLastEinschalten(bool) {
-    m_programm.einstellungen.cpuLastAn = true;
 }
 
 void Hauptform::programmBeenden() {

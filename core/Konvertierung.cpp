@@ -1,9 +1,15 @@
 #include "Konvertierung.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
 namespace wexa {
+
+int twipsZuPixel(int twips) {
+    return std::max(1, (twips + twipsProPixel / 2) / twipsProPixel);
+}
 
 LaufzeitFehler::LaufzeitFehler(int nummer, const QString& beschreibung)
     : std::runtime_error(beschreibung.toStdString()), m_nummer(nummer), m_beschreibung(beschreibung) {}

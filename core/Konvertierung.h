@@ -6,6 +6,13 @@
 
 namespace wexa {
 
+// Sizes and positions kept in twips (the notification's geometry, the
+// countdown's stored places), 15 to a device-independent pixel, so settings
+// of older installations keep their meaning.
+inline constexpr int twipsProPixel = 15;
+// Rounded to the nearest pixel, at least 1.
+int twipsZuPixel(int twips);
+
 // A run-time error with the classic error numbers, so handlers and the event
 // log can report what went wrong the way the rest of the program expects.
 class LaufzeitFehler : public std::runtime_error {

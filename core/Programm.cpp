@@ -1,5 +1,7 @@
 #include "Programm.h"
 
+#include "Formate.h"
+
 #include <QCoreApplication>
 #include <cmath>
 
@@ -42,6 +44,26 @@ void Programm::Warten(qint32 ms) const {
     }
 }
 
+void Einstellungen::benutzerwerteZurücksetzen() {
+    const Einstellungen standard;
+    mpBallGröße = standard.mpBallGröße;
+    mpBallSpeed = standard.mpBallSpeed;
+    mpPaddelSpeed = standard.mpPaddelSpeed;
+    mpTopPunkteVomBenutzer = standard.mpTopPunkteVomBenutzer;
+    fernbedienungAn = standard.fernbedienungAn;
+    zuneigung = standard.zuneigung;
+    preis = standard.preis;
+    cdHintergrund = standard.cdHintergrund;
+    cdSchrift = standard.cdSchrift;
+    cdSchatten = standard.cdSchatten;
+    umrechner = standard.umrechner;
+}
+
+void Einstellungen::grundwerteZurücksetzen() {
+    benutzerwerteZurücksetzen();
+    leistung = Einstellungen().leistung;
+}
+
 void Startzustand::zeitAufteilen() {
     startStunde = static_cast<int>(std::floor(startzeit / 3600.0f));
     const float rest = startzeit - static_cast<float>(startStunde) * 3600.0f;
@@ -49,10 +71,8 @@ void Startzustand::zeitAufteilen() {
     const int sekunden = static_cast<int>(std::floor(rest - static_cast<float>(minuten) * 60.0f));
     startMinuten = QString::number(minuten);
     startSekunden = QString::number(sekunden);
-    startzeitText = QStringLiteral("%1:%2:%3")
-                        .arg(startStunde)
-                        .arg(minuten, 2, 10, QLatin1Char('0'))
-                        .arg(sekunden, 2, 10, QLatin1Char('0'));
+    startzeitText = QString::number(startStunde) + QLatin1Char(':') + zweistellig(minuten) +
+                    QLatin1Char(':') + zweistellig(sekunden);
 }
 
 QString großschreiben(const QString& text) {

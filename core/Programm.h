@@ -63,11 +63,25 @@ struct Einstellungen {
     qint16 mpPaddelSpeed = 4, mpBallSpeed = 3, mpBallGröße = 7;
     float mpTopPunkteVomBenutzer = 0;
     bool cpuLastAn = false; // the load meter window is switched on
+
+    // The initial values above are the defaults, written once. These put
+    // back the values a user's own file may set (before it is read), and
+    // those plus the power rating (before the shared file is read).
+    void benutzerwerteZurücksetzen();
+    void grundwerteZurücksetzen();
 };
 
 // Check marks, enabled states and captions of the tray menu items that hold
 // settings. The menu reflects these; design-time states as initial values.
 struct Menüzustand {
+    // The alarm items are one choice: off, the user's own time, or the preset.
+    enum class Weckmodus { Aus, Benutzerdefiniert, VorQMT };
+    void weckmodusSetzen(Weckmodus modus) {
+        WeckDeaktivieren = modus == Weckmodus::Aus;
+        WeckEinstell = modus == Weckmodus::Benutzerdefiniert;
+        VorQMT = modus == Weckmodus::VorQMT;
+    }
+
     bool WeckDeaktivieren = true;
     bool WeckEinstell = false;
     bool VorQMT = false;

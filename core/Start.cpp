@@ -30,7 +30,7 @@ QString begrüßung(float t) {
 }
 
 Startablauf::Startablauf(Programm& programm, Hauptform& form, Ladeanzeige& lade, Starthaken haken)
-    : m_p(programm), m_f(form), m_lade(lade), m_haken(std::move(haken)), m_speicher(programm, form) {}
+    : m_p(programm), m_f(form), m_lade(lade), m_haken(std::move(haken)), m_speicher(programm) {}
 
 void Startablauf::ladeText(const QString& text) {
     m_lade.setLadeText(text);
@@ -100,23 +100,23 @@ bool Startablauf::Main() {
     auto& dialoge = m_p.plattform.dialoge;
     const QString& zeile = m_p.befehlszeile;
 
-    // A1
+    // Busy from the first moment; the start time and date are taken now.
     m_p.beschäftigt = true;
     m_p.start.startzeit = uhr.Timer();
     m_p.start.startMoment = uhr.Now();
     m_p.start.startdatumText = kurzesDatum(m_p.start.startMoment.date(), m_p.gebietsschema);
 
-    // A2
+    // "-?" shows the parameters and ends.
     if (befehlszeile::hilfe(zeile)) {
         dialoge.MsgBox(befehlszeile::hilfeText(), vbInformation,
                        QStringLiteral("Hilfe-Kontext von Wexa (Wexa.exe -?)"));
         return false;
     }
 
-    // A4
+    // The parallel port's default address.
     m_p.einstellungen.datenport = 888;
 
-    // A5
+    // A second instance only on request; otherwise the first comes to the front.
     if (system.PrevInstance()) {
         const int antwort =
             dialoge.MsgBox(QStringLiteral("Wexa ist bereits geöffnet!\r(Pfad: ") + m_p.programmordner +
@@ -132,19 +132,19 @@ bool Startablauf::Main() {
         }
     }
 
-    // A6
+    // "-delay=ms" waits before anything else (a start with the session).
     if (const int ms = befehlszeile::verzögerung(zeile); ms > 0) {
         m_p.DoEvents();
         uhr.Sleep(ms);
     }
 
-    // A7
+    // The desktop user's login name.
     m_p.windowsBenutzer = system.GetUserName();
     if (m_p.windowsBenutzer.isEmpty()) m_p.windowsBenutzer = QStringLiteral("Nobody");
 
-    // A8 – A12. The updater copy and a start with -noquote write no start lines
-    // and do not synchronise files; the main path is still needed (the user
-    // list and the users' files live under it), so it is determined for every start.
+    // Start lines, the main path and the file sync. The updater copy and a start with -noquote write no start
+    // lines and do not synchronise files; the main path is still needed (the user list and the users' files
+    // live under it), so it is determined for every start.
     const bool istBeta = system.Programmname().toLower() == QLatin1String("wexabeta");
     const bool startzeilen = !istBeta && !befehlszeile::ohneStartzeilen(zeile);
     if (startzeilen)
@@ -154,12 +154,12 @@ bool Startablauf::Main() {
     if (m_p.hauptPfad.isEmpty()) m_p.hauptPfad = m_p.programmordner;
     if (startzeilen && m_p.programmordner != m_p.hauptPfad && m_haken.DateiUpdate) m_haken.DateiUpdate();
 
-    // A13
+    // Messages on, still busy until the load is done.
     m_p.beschäftigt = true;
     m_p.meldungenAn = true;
     m_p.updateMeldungAn = true;
 
-    // A14
+    // The splash with the version.
     m_lade.setVersion(QStringLiteral("Wexa %1.%2  Rev. %3")
                           .arg(Version::major())
                           .arg(Version::minor())
@@ -169,18 +169,18 @@ bool Startablauf::Main() {
     m_p.DoEvents();
     m_p.einstellungen.quoteNr = 1;
 
-    // A15
+    // Note the opening in Wexa.ini.
     textdatei::anhängen(m_p.wexaIni(), {QString(), QStringLiteral("Geöffnet am ") + m_p.datum() +
                                                        QStringLiteral(" um ") + m_p.zeit()});
 
-    // A16: the version check also captures the raw quote line.
+    // The version check; it also captures the raw quote line.
     if (m_haken.updatePrüfen) {
         if (m_haken.updatePrüfen()) return false;
     } else {
         m_p.quoteZeile = ersteZeileMit(m_p.wexaIni(), QStringLiteral("QUOTEAN"));
     }
 
-    // A17
+    // The updater copy was started instead of the updated program.
     if (istBeta) {
         dialoge.MsgBox(
             QStringLiteral("Update fehlgeschlagen, Wexa bitte neu starten.\rDie aktualisierte Wexa.exe "
@@ -189,31 +189,31 @@ bool Startablauf::Main() {
         return false;
     }
 
-    // A18
+    // Start date and time given on the command line.
     m_p.DoEvents();
     if (const auto werte = befehlszeile::startwerte(zeile, m_p.gebietsschema)) {
         m_p.start.startdatumText = werte->datum;
         m_p.start.startzeit = werte->zeit;
     }
 
-    // A19
+    // The load sampler's averaging depth.
     if (m_haken.cpuStapelgröße) m_haken.cpuStapelgröße(10);
 
-    // A20
+    // The daily quote, then the main form's load (directly when there is no quote).
     const QString quote = m_p.quoteZeile.mid(9);
     if (istFalschWort(quote) || befehlszeile::ohneQuote(zeile) || !m_haken.quoteFenster)
         Form_Load();
     else
         m_haken.quoteFenster([this] { Form_Load(); });
 
-    // A21
+    // The release notes of this version.
     m_p.DoEvents();
     m_p.neuInDieserAusgabe = QStringLiteral(
         "\r- Wexa feiert Nichtgeburtstag!\r\r- Countdown lässt sich nach Ablauf einfach neu starten (für "
         "wiederholende Ereignisse)\r- Wexa berücksichtigt nun den Standby- und Ruhezustand von Windows\r"
         "- diverse Änderungen, wie immer");
 
-    // A22
+    // Clean-up after an update; the splash goes.
     if (m_haken.updateAufräumen) m_haken.updateAufräumen();
     m_lade.entladen();
     // On the monotonic clock, so a caller can set it against its own exec time.
@@ -226,38 +226,31 @@ bool Startablauf::Main() {
 
 void Startablauf::Form_Load() {
     auto& s = m_p.start;
-    // B1
+    // The start time of day split for the captions.
     s.zeitAufteilen();
 
-    // B2
+    // The load moment and the base intervals of the main timers.
     s.formGeladen = m_p.plattform.uhr.Now();
-    m_p.intervalle[Timer1Platz] = 500;
-    m_p.intervalle[Timer2Platz] = 60000;
-    m_p.intervalle[Timer4Platz] = 100;
-    m_p.intervalle[Timer5Platz] = 10000;
+    m_p.intervalle[Timer1Platz] = timer1Grundintervall;
+    m_p.intervalle[Timer2Platz] = timer2Grundintervall;
+    m_p.intervalle[Timer4Platz] = timer4Grundintervall;
+    m_p.intervalle[Timer5Platz] = timer5Grundintervall;
 
-    // B3
+    // The tray icon, red while loading.
     m_f.trayIconErstellen();
     m_f.IconFarbe(QStringLiteral("Rot"));
 
-    // B4
-    auto& e = m_p.einstellungen;
-    e.leistung = 250;
-    e.preis = 20;
-    e.cdHintergrund = 65535;
-    e.cdSchrift = 65280;
-    e.cdSchatten = 32768;
-    e.umrechner = QStringLiteral("0,5,0");
-    e.zuneigung = 5;
+    // Defaults of the settings the files may override.
+    m_p.einstellungen.grundwerteZurücksetzen();
 
-    // B5, B6
+    // The autostart entry and the last user.
     ladeText(QStringLiteral("<Autostart?>"));
     m_p.DoEvents();
-    m_f.autostartPrüfen();
+    m_p.aktionen.ausführen(QStringLiteral("AutostartPrüfen"));
     ladeText(QStringLiteral("<Letzter.ini>"));
-    m_f.benutzerErmitteln();
+    if (m_haken.benutzerErmitteln) m_haken.benutzerErmitteln();
 
-    // B7 – B10
+    // The shared settings; the tool-tip and the user caption follow them.
     ladeText(QStringLiteral("<Wexa.ini>"));
     if (m_speicher.laden()) {
         try {
@@ -280,7 +273,7 @@ void Startablauf::Form_Load() {
     }
 }
 
-// B11 – B20. A failing step is recorded and offered to the user once, and the
+// The rest of the load, step by step. A failing step is recorded and offered to the user once, and the
 // sequence starts again at the synchronisation; a second failure skips the step.
 void Startablauf::formLoadRest() {
     const std::vector<std::function<void()>> schritte = {
@@ -307,8 +300,7 @@ void Startablauf::formLoadRest() {
         [this] {
             ladeText(QStringLiteral("<Internet?>"));
             const QString art = m_f.Verbindungsart();
-            m_p.menü.mnInternetVerbindung = art.isEmpty() ? QStringLiteral("Keine Verbindung zum Internet!")
-                                                          : QStringLiteral("Internetverbindung über ") + art;
+            m_p.menü.mnInternetVerbindung = verbindungsText(art);
         },
         [this] {
             m_p.tastenDiesenLauf = 0;
@@ -316,19 +308,20 @@ void Startablauf::formLoadRest() {
         },
         [this] {
             ladeText(QStringLiteral("<Initialize>"));
-            m_f.befehlstabelleFüllen();
+            m_p.aktionen.ausführen(QStringLiteral("BefehlstabelleFüllen"));
         },
         [this] {
             m_p.DoEvents();
             m_p.DoEvents();
             if (m_p.menü.IntelliWexa) {
                 m_p.intelliWexaVomStart = true;
-                m_f.IntelliWexa_Click();
+                m_p.aktionen.ausführen(QStringLiteral("IntelliWexa"));
                 m_p.intelliWexaVomStart = false;
             }
         },
         [this] {
-            if (m_p.einstellungen.fernbedienungAn) m_f.fernbedienungLaden(true);
+            if (m_p.einstellungen.fernbedienungAn)
+                m_p.aktionen.ausführen(QStringLiteral("FernbedienungZeigen"));
         },
         [this] {
             m_f.IconFarbe(QStringLiteral("Blau"));

@@ -30,6 +30,8 @@ struct Starthaken {
     std::function<void(std::function<void()> menüfeldLaden)> quoteFenster;
     // Averaging depth of the CPU load sampler.
     std::function<void(int)> cpuStapelgröße;
+    // Decides the current user (Letzter.ini, the user list).
+    std::function<void()> benutzerErmitteln;
 };
 
 // Greeting by time of day (seconds since midnight).

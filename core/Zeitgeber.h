@@ -17,6 +17,14 @@ enum Timerplatz : int {
     StoppuhrPlatz = 7
 };
 
+// The main form's timers at their base pace: the status tick, the minute
+// housekeeping, the colour show, the keyboard poll and the 10 s tick.
+inline constexpr quint16 timer1Grundintervall = 500;
+inline constexpr quint16 timer2Grundintervall = 60000;
+inline constexpr quint16 timer3Grundintervall = 10;
+inline constexpr quint16 timer4Grundintervall = 100;
+inline constexpr quint16 timer5Grundintervall = 10000;
+
 // After a tick that took `dauerMs`, the next interval that keeps the timer on
 // its grid: the base interval minus the time spent; the base interval again
 // when the tick took as long as that or longer (or the clock went back).

@@ -8,7 +8,6 @@
 
 #include "core/Befehlszeile.h"
 #include "core/Einstellungen.h"
-#include "core/Hauptform.h"
 #include "core/Programm.h"
 #include "core/Textdatei.h"
 #include "platform/sim/SimPlattform.h"
@@ -47,8 +46,7 @@ struct Umgebung {
         // HauptPfad line never leads the writes out of the folder.
         programm->hauptPfad = ordner;
         programm->aktuellerBenutzer = sim.system.computer;
-        form = std::make_unique<Hauptform>(*programm);
-        speicher = std::make_unique<Einstellungsspeicher>(*programm, *form);
+        speicher = std::make_unique<Einstellungsspeicher>(*programm);
     }
     void schreibe(const QString& pfad, const QByteArray& inhalt) const {
         QFile f(pfad);
@@ -62,7 +60,6 @@ struct Umgebung {
 
     SimPlattform sim;
     std::unique_ptr<Programm> programm;
-    std::unique_ptr<Hauptform> form;
     std::unique_ptr<Einstellungsspeicher> speicher;
 };
 

@@ -244,10 +244,16 @@ Pegelfunktionen::Pegelfunktionen(Programm& p, Hauptform& f, clsCPUload& last, pl
     p.aktionen.registrieren(
         QStringLiteral("CPU_Last_Anz"), [this] { CPU_Last_Anz_Click(); },
         [this] { return m_p.einstellungen.cpuLastAn; });
+    // A stored "on" brings the meter up measuring and minimised, without the
+    // notification.
+    p.aktionen.registrieren(
+        QStringLiteral("CPU_Last_an"), [this] { cpuLastEinschalten(); },
+        [this] { return m_p.einstellungen.cpuLastAn; });
 }
 
 Pegelfunktionen::~Pegelfunktionen() {
     m_p.aktionen.entfernen(QStringLiteral("CPU_Last_Anz"));
+    m_p.aktionen.entfernen(QStringLiteral("CPU_Last_an"));
     if (m_fenster) {
         // The settings were written before: the stored state stays "on".
         m_fenster->programmEndet();

@@ -76,8 +76,8 @@ private:
     QAction *m_ausgabeAkt, *m_bargraph, *m_portÄndern;
 };
 
-// The load meter as a feature: the tray item CPU_Last_Anz in the action
-// table, and the window created on demand.
+// The load meter as a feature: the tray item CPU_Last_Anz and the stored
+// switch CPU_Last_an in the action table, and the window created on demand.
 class Pegelfunktionen {
 public:
     Pegelfunktionen(Programm& p, Hauptform& f, clsCPUload& last, plattform::Portzugang& port);

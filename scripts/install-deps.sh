@@ -13,6 +13,8 @@ PAKETE=(
     # tests, benchmarks, sanitizer and fuzz builds
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
+    # the formatting check of scripts/test.sh
+    clang-format-14
     # the private desktop of run.sh and of the end-to-end tests
     xvfb openbox trayer xdotool x11-utils x11-apps xterm
     dbus dbus-x11

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test:
+# Installs what is missing, checks the formatting, builds with warnings as
+# errors and runs every test:
+#   0. clang-format 14 over every tracked C++ file: any difference fails,
 #   1. unit and end-to-end tests (ctest, all labels),
 #   2. the unit tests again under AddressSanitizer and UBSan,
 #   3. the fuzz targets (clang, libFuzzer), each for a bounded time.
@@ -51,9 +53,18 @@ if ! bash scripts/install-deps.sh; then
     exit 1
 fi
 
-# 1. Everything, in the configuration run.sh uses.
+# 0. The formatting, against the repository's .clang-format.
+abschnitt "Formatierung (clang-format-14)"
+if git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run -Werror; then
+    bestanden=$((bestanden + 1))
+    stufen+=("Formatierung: sauber")
+else
+    stufe_fehlgeschlagen "Formatierung" "Abweichungen, siehe oben (clang-format-14 -i behebt sie)"
+fi
+
+# 1. Everything, in the configuration run.sh uses, warnings as errors.
 abschnitt "Build ($BUILD)"
-if cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build "$BUILD" -j"$JOBS"; then
+if cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXA_WERROR=ON && cmake --build "$BUILD" -j"$JOBS"; then
     abschnitt "Unit- und End-to-End-Tests"
     (cd "$BUILD" && ctest --output-on-failure -j"$JOBS") 2>&1 | tee "$BUILD/ctest.log"
     ctest_zaehlen "Tests" "$BUILD/ctest.log"
@@ -65,7 +76,7 @@ fi
 abschnitt "Sanitizer-Build ($BUILD_ASAN)"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-if cmake -S . -B "$BUILD_ASAN" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXA_SANITIZE=ON &&
+if cmake -S . -B "$BUILD_ASAN" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXA_SANITIZE=ON -DWEXA_WERROR=ON &&
     cmake --build "$BUILD_ASAN" -j"$JOBS"; then
     abschnitt "Unit-Tests mit Sanitizern"
     (cd "$BUILD_ASAN" && ctest --output-on-failure -j"$JOBS" -L unit) 2>&1 | tee "$BUILD_ASAN/ctest.log"
@@ -79,7 +90,8 @@ fi
 abschnitt "Fuzz-Build ($BUILD_FUZZ)"
 # name:seed folder[:seconds, when shorter than the default]
 ziele=(einstellungen:corpus eingaben:corpus-eingaben port:corpus-port:20)
-if CC=clang CXX=clang++ cmake -S . -B "$BUILD_FUZZ" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXA_FUZZ=ON -DWEXA_TESTS=OFF &&
+if CC=clang CXX=clang++ cmake -S . -B "$BUILD_FUZZ" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXA_FUZZ=ON -DWEXA_TESTS=OFF \
+    -DWEXA_WERROR=ON &&
     cmake --build "$BUILD_FUZZ" -j"$JOBS" --target wexa_fuzz_einstellungen wexa_fuzz_eingaben wexa_fuzz_port; then
     for ziel in "${ziele[@]}"; do
         name=${ziel%%:*} korpus=${ziel#*:} sekunden=$FUZZ_SEKUNDEN

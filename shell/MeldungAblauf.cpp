@@ -15,10 +15,6 @@ constexpr int intervall1 = 50, intervall2 = 40, intervall3 = 3000;
 constexpr int mindestZeit = 100, ersatzZeit = 1000;
 } // namespace
 
-int twipsZuPixel(int twips) {
-    return std::max(1, (twips + twipsProPixel / 2) / twipsProPixel);
-}
-
 Anzeigeablauf::Anzeigeablauf(Programm& programm, Meldungsflaeche& flaeche, Takt& timer1, Takt& timer2,
                              Takt& timer3)
     : m_p(programm), m_flaeche(flaeche), m_timer1(timer1), m_timer2(timer2), m_timer3(timer3) {

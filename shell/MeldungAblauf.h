@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Konvertierung.h"
 #include "platform/Fenster.h"
 
 #include <QString>
@@ -19,10 +20,6 @@ public:
     virtual void setInterval(int ms) = 0;
     virtual int interval() const = 0;
 };
-
-// Sizes of the notification are kept in twips, 15 to a device-independent pixel.
-inline constexpr int twipsProPixel = 15;
-int twipsZuPixel(int twips);
 
 // The window the animation drives: the widget on the desktop, a stand-in in tests.
 class Meldungsflaeche {

@@ -1,7 +1,5 @@
 #include "MenueBefehle.h"
 
-#include "BildguckFenster.h"
-#include "HalelujaFenster.h"
 #include "Menuebaum.h"
 
 #include "core/Formate.h"
@@ -21,38 +19,33 @@ namespace wexa::shell {
 using namespace plattform;
 
 Menübefehle::Menübefehle(Programm& p, Hauptform& f, Startablauf& ablauf, Menübaum& baum, Traydienste dienste,
-                         Menüanbindung& anbindung, QTimer& timer3)
+                         Menüanbindung& anbindung)
     : m_p(p), m_f(f), m_ablauf(ablauf), m_speicher(ablauf.einstellungen()), m_baum(baum), m_dienste(dienste),
-      m_anbindung(anbindung), m_timer3(timer3) {}
+      m_anbindung(anbindung) {}
 
-Menübefehle::~Menübefehle() = default;
-
-void Menübefehle::verbinden() {
+void Menübefehle::registrieren() {
     using Handler = void (Menübefehle::*)();
-    const std::pair<const char*, Handler> tabelle[] = {
+    struct Zeile {
+        const char* name;
+        Handler handler;
+        bool Menüzustand::*häkchen = nullptr;
+    };
+    const Zeile tabelle[] = {
         {"Watt", &Menübefehle::Watt_Click},
         {"PreisH", &Menübefehle::PreisH_Click},
         {"OpenIni", &Menübefehle::OpenIni_Click},
         {"OpenLogger", &Menübefehle::OpenLogger_Click},
-        {"BenutzersteuerungAnz", &Menübefehle::BenutzersteuerungAnz_Click},
-        {"AlleMenüpunkte", &Menübefehle::AlleMenüpunkte_Click},
-        {"WexaTaskman", &Menübefehle::WexaTaskman_Click},
-        {"MeldungenAnz", &Menübefehle::MeldungenAnz_Click},
-        {"LPT_an", &Menübefehle::LPT_an_Click},
-        {"mnAnimiertesIcon", &Menübefehle::mnAnimiertesIcon_Click},
-        {"IntelliWexa", &Menübefehle::IntelliWexa_Click},
-        {"MultiKopieren", &Menübefehle::MultiKopieren_Click},
+        {"AlleMenüpunkte", &Menübefehle::AlleMenüpunkte_Click, &Menüzustand::AlleMenüpunkte},
+        {"WexaTaskman", &Menübefehle::WexaTaskman_Click, &Menüzustand::WexaTaskman},
+        {"MeldungenAnz", &Menübefehle::MeldungenAnz_Click, &Menüzustand::MeldungenAnz},
+        {"mnAnimiertesIcon", &Menübefehle::mnAnimiertesIcon_Click, &Menüzustand::mnAnimiertesIcon},
         {"Screensvr", &Menübefehle::Screensvr_Click},
         {"openCD", &Menübefehle::openCD_Click},
         {"openExplorer", &Menübefehle::openExplorer_Click},
-        {"VeraZuzoAkt", &Menübefehle::VeraZuzoAkt_Click},
-        {"DazaraAkt", &Menübefehle::DazaraAkt_Click},
-        {"ShowAblage", &Menübefehle::ShowAblage_Click},
         {"Rechner", &Menübefehle::Rechner_Click},
         {"Taskman", &Menübefehle::Taskman_Click},
         {"User", &Menübefehle::User_Click},
         {"Ausschalt", &Menübefehle::Ausschalt_Click},
-        {"CPU_Last_Anz", &Menübefehle::CPU_Last_Anz_Click},
         {"CPU_Daten", &Menübefehle::CPU_Daten_Click},
         {"GlobLaufzeit", &Menübefehle::GlobLaufzeit_Click},
         {"ProgLaufzeit", &Menübefehle::ProgLaufzeit_Click},
@@ -63,27 +56,35 @@ void Menübefehle::verbinden() {
         {"GesGlobLaufzeit", &Menübefehle::GesGlobLaufzeit_Click},
         {"TastenzahlAnz", &Menübefehle::TastenzahlAnz_Click},
         {"WexazahlAnz", &Menübefehle::WexazahlAnz_Click},
-        {"LetzteTasten", &Menübefehle::LetzteTasten_Click},
+        {"LetzteTasten", &Menübefehle::LetzteTasten_Click, &Menüzustand::LetzteTasten},
         {"mnCPU_Durchschnitt", &Menübefehle::mnCPU_Durchschnitt_Click},
         {"mnInternetVerbindung", &Menübefehle::mnInternetVerbindung_Click},
-        {"Autostart", &Menübefehle::Autostart_Click},
-        {"QuoteAn", &Menübefehle::QuoteAn_Click},
-        {"ResSparen", &Menübefehle::ResSparen_Click},
+        {"Autostart", &Menübefehle::Autostart_Click, &Menüzustand::Autostart},
+        {"QuoteAn", &Menübefehle::QuoteAn_Click, &Menüzustand::QuoteAn},
+        {"ResSparen", &Menübefehle::ResSparen_Click, &Menüzustand::ResSparen},
         {"VerInfo", &Menübefehle::VerInfo_Click},
-        {"Haleluja", &Menübefehle::Haleluja_Click},
         {"Exit", &Menübefehle::Exit_Click},
+        // Start-up's check of the autostart entry.
+        {"AutostartPrüfen", &Menübefehle::autostartPrüfen},
     };
-    for (const auto& [name, handler] : tabelle) {
-        QAction* a = m_baum.punkt(QString::fromUtf8(name));
-        Q_ASSERT(a);
-        QObject::connect(a, &QAction::triggered, m_baum.mnBar(), [this, a, handler = handler] {
-            // Qt has already flipped a checkable item; the handlers own the
-            // check marks, so the item gets its old state back first.
-            if (a->isCheckable()) a->setChecked(!a->isChecked());
-            (this->*handler)();
-            m_baum.abgleichen(m_p);
-        });
+    Aktionen& aktionen = m_p.aktionen;
+    for (const auto& [name, handler, feld] : tabelle) {
+        Aktionen::Zustand häkchen;
+        if (feld) häkchen = [this, feld = feld] { return m_p.menü.*feld; };
+        aktionen.registrieren(
+            QString::fromUtf8(name), [this, handler = handler] { (this->*handler)(); }, std::move(häkchen));
+        m_namen << QString::fromUtf8(name);
     }
+    // The chatbot's item keeps its check mark until the chatbot takes it over.
+    if (!aktionen.vorhanden(QStringLiteral("DazaraAkt"))) {
+        aktionen.registrieren(QStringLiteral("DazaraAkt"), [] {});
+        m_namen << QStringLiteral("DazaraAkt");
+    }
+}
+
+Menübefehle::~Menübefehle() {
+    for (const QString& name : std::as_const(m_namen))
+        m_p.aktionen.entfernen(name);
 }
 
 void Menübefehle::meldung(const QString& zeile1, const QString& zeile2, int ms) {
@@ -159,10 +160,6 @@ void Menübefehle::OpenLogger_Click() {
     if (editor && m_anbindung.TastenSenden) m_anbindung.TastenSenden(QStringLiteral("^{END}"));
 }
 
-void Menübefehle::BenutzersteuerungAnz_Click() {
-    if (m_anbindung.BenutzerFensterZeigen) m_anbindung.BenutzerFensterZeigen();
-}
-
 void Menübefehle::AlleMenüpunkte_Click() {
     m_p.menü.AlleMenüpunkte = !m_p.menü.AlleMenüpunkte;
     m_baum.alleZeigen(m_p.menü.AlleMenüpunkte);
@@ -180,21 +177,9 @@ void Menübefehle::MeldungenAnz_Click() {
     m_p.meldungenAn = m_p.menü.MeldungenAnz;
 }
 
-void Menübefehle::LPT_an_Click() {
-    m_p.menü.LPT_an = !m_p.menü.LPT_an;
-}
-
 void Menübefehle::mnAnimiertesIcon_Click() {
     m_p.menü.mnAnimiertesIcon = !m_p.menü.mnAnimiertesIcon;
     if (!m_p.menü.mnAnimiertesIcon) m_f.IconFarbe(QStringLiteral("Blau"));
-}
-
-void Menübefehle::IntelliWexa_Click() {
-    m_f.IntelliWexa_Click();
-}
-
-void Menübefehle::MultiKopieren_Click() {
-    if (m_anbindung.MultiKopFensterUmschalten) m_anbindung.MultiKopFensterUmschalten();
 }
 
 void Menübefehle::ResSparen_Click() {
@@ -209,7 +194,7 @@ void Menübefehle::QuoteAn_Click() {
     m_p.menü.QuoteAn = !m_p.menü.QuoteAn;
     meldung(QStringLiteral("Quotes wurden"),
             m_p.menü.QuoteAn ? QStringLiteral("aktiviert") : QStringLiteral("deaktiviert"));
-    if (m_p.menü.QuoteAn && m_anbindung.QuoteZeigen) m_anbindung.QuoteZeigen();
+    if (m_p.menü.QuoteAn) m_p.aktionen.ausführen(QStringLiteral("QuoteZeigen"));
 }
 
 void Menübefehle::autostartPrüfen() {

@@ -3,6 +3,7 @@
 #include "platform/Traydienste.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -17,8 +18,6 @@ class Einstellungsspeicher;
 
 namespace wexa::shell {
 
-class BildguckFenster;
-class HalelujaFenster;
 class Menübaum;
 
 // The commands behind the tray menu's items. Each handler is named after its
@@ -27,27 +26,24 @@ class Menübaum;
 class Menübefehle {
 public:
     Menübefehle(Programm& p, Hauptform& f, Startablauf& ablauf, Menübaum& baum,
-                plattform::Traydienste dienste, Menüanbindung& anbindung, QTimer& timer3);
+                plattform::Traydienste dienste, Menüanbindung& anbindung);
     ~Menübefehle();
     Menübefehle(const Menübefehle&) = delete;
     Menübefehle& operator=(const Menübefehle&) = delete;
 
-    // Connects the items handled here to their handlers.
-    void verbinden();
+    // Registers the items handled here as actions; they leave the table with
+    // this object.
+    void registrieren();
 
     // Settings (MenueBefehle.cpp)
     void Watt_Click();
     void PreisH_Click();
     void OpenIni_Click();
     void OpenLogger_Click();
-    void BenutzersteuerungAnz_Click();
     void AlleMenüpunkte_Click();
     void WexaTaskman_Click();
     void MeldungenAnz_Click();
-    void LPT_an_Click();
     void mnAnimiertesIcon_Click();
-    void IntelliWexa_Click();
-    void MultiKopieren_Click();
     void Autostart_Click();
     void QuoteAn_Click();
     void ResSparen_Click();
@@ -64,16 +60,11 @@ public:
     void Screensvr_Click();
     void openCD_Click();
     void openExplorer_Click();
-    void VeraZuzoAkt_Click();
-    void DazaraAkt_Click();
-    void ShowAblage_Click();
     void Rechner_Click();
     void Taskman_Click();
     void User_Click();
     void Ausschalt_Click();
-    void CPU_Last_Anz_Click();
     void CPU_Daten_Click();
-    void Haleluja_Click();
     QString Verbindungsart();
     // True after the system accepted to power off or log off: the session ends,
     // so a termination request that follows is no user's doing.
@@ -93,9 +84,6 @@ public:
     void mnCPU_Durchschnitt_Click();
     void mnInternetVerbindung_Click();
 
-    BildguckFenster* bildguckFenster() const { return m_bildguck.get(); }
-    HalelujaFenster* halelujaFenster() const { return m_haleluja.get(); }
-
 private:
     // Asks for a new number with the shared prompt shape; false when nothing changed.
     bool zahlErfragen(const QString& aufforderung, float& wert);
@@ -109,12 +97,10 @@ private:
     Menübaum& m_baum;
     plattform::Traydienste m_dienste;
     Menüanbindung& m_anbindung;
-    QTimer& m_timer3;
+    QStringList m_namen;
     QString m_autostartPfad;
     bool m_sitzungEndet = false;
     bool m_editorWarten = false;
-    std::unique_ptr<BildguckFenster> m_bildguck;
-    std::unique_ptr<HalelujaFenster> m_haleluja;
 };
 
 } // namespace wexa::shell

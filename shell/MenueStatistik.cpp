@@ -14,12 +14,11 @@ using namespace plattform;
 void Menübefehle::GlobLaufzeit_Click() {
     // Hours are not split into days here.
     const Laufzeit t = Laufzeit::aus(double(m_p.plattform.uhr.GetTickCount() / 1000));
-    auto zwei = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     m_p.plattform.dialoge.MsgBox(
         QStringLiteral("Der PC wurde vor %1 Stunde(n), %2 Minute(n) und %3 Sekunde(n) "
                        "hochgefahren.")
             .arg(t.tage * 24 + t.stunden)
-            .arg(zwei(t.minuten), zwei(t.sekunden)),
+            .arg(zweistellig(t.minuten), zweistellig(t.sekunden)),
         vbInformation, QStringLiteral("Benutzerfreundliche Information"));
 }
 
@@ -103,8 +102,7 @@ void Menübefehle::mnCPU_Durchschnitt_Click() {
 
 void Menübefehle::mnInternetVerbindung_Click() {
     const QString art = Verbindungsart();
-    m_p.menü.mnInternetVerbindung = art.isEmpty() ? QStringLiteral("Keine Verbindung zum Internet!")
-                                                  : QStringLiteral("Internetverbindung über ") + art;
+    m_p.menü.mnInternetVerbindung = verbindungsText(art);
 }
 
 } // namespace wexa::shell

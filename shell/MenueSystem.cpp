@@ -1,5 +1,3 @@
-#include "BildguckFenster.h"
-#include "HalelujaFenster.h"
 #include "MenueBefehle.h"
 #include "Menuebaum.h"
 
@@ -7,8 +5,6 @@
 #include "core/Hauptform.h"
 #include "core/Programm.h"
 #include "core/Start.h"
-
-#include <QTimer>
 
 namespace wexa::shell {
 
@@ -38,35 +34,6 @@ void Menübefehle::openCD_Click() {
 // The file system's root stands for the computer as a whole.
 void Menübefehle::openExplorer_Click() {
     m_p.plattform.starter.starteRolle(Rolle::Dateimanager, {QStringLiteral("/")});
-}
-
-void Menübefehle::VeraZuzoAkt_Click() {
-    if (m_anbindung.VeraZuzoFensterZeigen) m_anbindung.VeraZuzoFensterZeigen();
-}
-
-void Menübefehle::DazaraAkt_Click() {
-    if (m_anbindung.DazaraFensterUmschalten)
-        m_baum.setzeHäkchen(QStringLiteral("DazaraAkt"), m_anbindung.DazaraFensterUmschalten());
-}
-
-void Menübefehle::ShowAblage_Click() {
-    auto& ablage = m_dienste.zwischenablage;
-    auto& dialoge = m_p.plattform.dialoge;
-    const QImage bild = ablage.Bild();
-    if (!bild.isNull()) {
-        // A fresh window each time, sized to the new picture.
-        m_bildguck = std::make_unique<BildguckFenster>(dialoge);
-        m_bildguck->bildZeigen(bild);
-        return;
-    }
-    const QStringList dateien = ablage.Dateien();
-    if (!dateien.isEmpty())
-        dialoge.MsgBox(QStringLiteral("Dateiauswahl:\r") + dateien.join(QLatin1Char('\r')), vbOKOnly);
-    if (!ablage.HatText())
-        dialoge.MsgBox(QStringLiteral("Keinen Text gefunden, evtl. eine Dateiauswahl. (Inhalt: 0)"),
-                       vbInformation, QStringLiteral("Zwischenablageninhaltsauswertungskasten"));
-    else
-        dialoge.MsgBox(ablage.Text(), vbInformation, QStringLiteral("Inhalt der Zwischenablage:"));
 }
 
 void Menübefehle::Rechner_Click() {
@@ -117,14 +84,6 @@ void Menübefehle::Ausschalt_Click() {
     m_f.IconFarbe(QStringLiteral("Blau"));
 }
 
-void Menübefehle::CPU_Last_Anz_Click() {
-    bool& an = m_p.einstellungen.cpuLastAn;
-    an = !an;
-    if (m_anbindung.PegelTesterZeigen) m_anbindung.PegelTesterZeigen(an);
-    meldung(QStringLiteral("CPU-Auslastung"),
-            an ? QStringLiteral("geöffnet") : QStringLiteral("geschlossen"));
-}
-
 void Menübefehle::CPU_Daten_Click() {
     m_f.IconFarbe(QStringLiteral("Rot"));
     meldung(QStringLiteral("CPU-Daten"), QStringLiteral("abrufen..."), 4000);
@@ -142,24 +101,6 @@ void Menübefehle::CPU_Daten_Click() {
     meldung(QStringLiteral("CPU-Daten"), QStringLiteral("Abgerufen!"));
     m_p.plattform.dialoge.MsgBox(text, vbInformation, QStringLiteral("CPU-Infos"));
     m_f.IconFarbe(QStringLiteral("Blau"));
-}
-
-void Menübefehle::Haleluja_Click() {
-    const bool an = !m_baum.häkchen(QStringLiteral("Haleluja"));
-    m_baum.setzeHäkchen(QStringLiteral("Haleluja"), an);
-    m_timer3.setInterval(10);
-    if (an) {
-        m_timer3.start();
-        if (!m_haleluja)
-            m_haleluja = std::make_unique<HalelujaFenster>(m_p, m_timer3, [this] {
-                // Esc ends the show as the menu item would.
-                if (m_baum.häkchen(QStringLiteral("Haleluja"))) Haleluja_Click();
-            });
-        m_haleluja->zeigen();
-    } else {
-        m_timer3.stop();
-        if (m_haleluja) m_haleluja->hide();
-    }
 }
 
 QString Menübefehle::Verbindungsart() {

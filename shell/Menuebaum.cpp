@@ -195,6 +195,13 @@ void Menübaum::abgleichen(const Programm& p) {
     for (const auto& [name, feld] : einstellungshäkchen)
         setzeHäkchen(QString::fromUtf8(name), m.*feld);
     setzeHäkchen(QStringLiteral("CPU_Last_Anz"), p.einstellungen.cpuLastAn);
+    // An item whose action has a check state shows it.
+    for (const QString& name : m_namen) {
+        if (const std::optional<bool> an = p.aktionen.häkchen(name)) {
+            m_punkte.value(name)->setCheckable(true);
+            setzeHäkchen(name, *an);
+        }
+    }
     alleZeigen(m.AlleMenüpunkte);
     if (QAction* a = punkt(QStringLiteral("UpdateMeldungAnz"))) a->setEnabled(m.UpdateMeldungAnzAktiv);
     for (auto it = m.texte.cbegin(); it != m.texte.cend(); ++it)
@@ -203,6 +210,22 @@ void Menübaum::abgleichen(const Programm& p) {
     setzeText(QStringLiteral("BenutzersteuerungAnz"), m.BenutzersteuerungAnz);
     setzeText(QStringLiteral("User"), m.User);
     setzeText(QStringLiteral("mnInternetVerbindung"), m.mnInternetVerbindung);
+}
+
+void Menübaum::anbinden(Programm& p) {
+    for (const QString& name : m_namen) {
+        QAction* a = m_punkte.value(name);
+        if (a->isSeparator() || a->menu()) continue;
+        QObject::connect(a, &QAction::triggered, m_mnBar.get(), [this, &p, a, name] {
+            if (!p.aktionen.vorhanden(name)) return;
+            // Qt has already flipped a checkable item; the actions own the
+            // check marks, so the item gets its old state back first and
+            // shows the state the action left afterwards.
+            if (a->isCheckable()) a->setChecked(!a->isChecked());
+            p.aktionen.ausführen(name);
+            abgleichen(p);
+        });
+    }
 }
 
 void Menübaum::setzeText(const QString& name, const QString& text) {

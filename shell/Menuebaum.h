@@ -42,6 +42,11 @@ public:
     // state holds. Items whose check mark is no setting keep theirs.
     void abgleichen(const Programm& p);
 
+    // Connects every item to the action of its name in `p.aktionen`. A click
+    // runs the action; items without one keep Qt's own behaviour, so a
+    // feature registered later is reached all the same.
+    void anbinden(Programm& p);
+
     void setzeText(const QString& name, const QString& text);
     QString text(const QString& name) const;
     void setzeHäkchen(const QString& name, bool an);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -11,20 +12,9 @@ class Startablauf;
 
 namespace wexa::shell {
 
-// Splits a number of seconds into days, hours, minutes and seconds the way the
-// run-time captions show them: "0 Tage, 0:00:07", "1 Tag, 2:03:04".
-struct Laufzeit {
-    qint64 tage = 0, stunden = 0, minuten = 0, sekunden = 0;
-    static Laufzeit aus(double sekunden);
-    QString tagText() const;
-    QString text() const; // day text + h:mm:ss
-};
-
-// Week number with weeks starting on Sunday, week 1 holding 1 January, and
+// The week number the status tick shows: the plain one (kalenderwoche),
 // one less on Sundays (so a Sunday 1 January is week 0).
-int kalenderwoche(const QDate& datum);
-// Internet time in beats from the local time of day, 0 … 1000.
-int beats(int sekundenSeitMitternacht);
+int statusKalenderwoche(const QDate& datum);
 
 // The colour show: one channel moves by 5 per tick around the colour circle.
 struct Farbe {
@@ -61,6 +51,14 @@ public:
     const Farbe& farbe() const { return m_farbe; }
 
 private:
+    // The steps of the status tick, in order.
+    void standbyAusgleichen(const QDateTime& jetzt);
+    void lastPrüfen(int intervall);
+    void laufzeitenBeschriften(double laufSekunden);
+    void uhrUndKalenderBeschriften(const QDateTime& jetzt);
+    void energieBeschriften(double laufSekunden);
+    void zählerBeschriften();
+
     void beschriften(const char* name, const QString& text);
     QString geld(double wert) const;
 

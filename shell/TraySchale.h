@@ -25,7 +25,7 @@ class Trayschale {
 public:
     // Without `anzeige` the icon goes to the desktop's tray (or the stand-in button).
     Trayschale(Programm& p, Hauptform& f, Startablauf& ablauf, plattform::Traydienste dienste,
-               Hauptzeitgeber zeitgeber, QTimer& timer3, Trayanzeige* anzeige = nullptr);
+               Hauptzeitgeber zeitgeber, Trayanzeige* anzeige = nullptr);
     ~Trayschale();
     Trayschale(const Trayschale&) = delete;
     Trayschale& operator=(const Trayschale&) = delete;

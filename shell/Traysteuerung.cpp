@@ -41,7 +41,7 @@ void Traysteuerung::senden() {
 
 QString Traysteuerung::IconFarbe(const QString& wort) {
     // A running animation must not paint over the new colour.
-    if (m_anbindung.AnimationStoppen) m_anbindung.AnimationStoppen();
+    m_p.aktionen.ausführen(QStringLiteral("AnimationStoppen"));
     const QString groß = großschreiben(wort);
     if (groß == QLatin1String("ROT"))
         m_farbe = QStringLiteral("Rot");
@@ -94,7 +94,7 @@ void Traysteuerung::mausNachricht(int nachricht) {
 }
 
 void Traysteuerung::ResSparenAkt(bool an) {
-    const int takt = an ? 2000 : 500;
+    const int takt = an ? 2000 : timer1Grundintervall;
     m_zeitgeber.Timer1.setInterval(takt);
     m_p.intervalle[Timer1Platz] = static_cast<quint16>(takt);
     for (QTimer* t : {&m_zeitgeber.Timer2, &m_zeitgeber.Timer4, &m_zeitgeber.Timer5}) {
@@ -105,8 +105,8 @@ void Traysteuerung::ResSparenAkt(bool an) {
     }
     if (an) {
         if (m_anbindung.Timer2Einmal) m_anbindung.Timer2Einmal();
-        if (m_p.einstellungen.fernbedienungAn && m_anbindung.FernbedienungIntervall)
-            m_anbindung.FernbedienungIntervall(2000);
+        // The remote control polls slower meanwhile.
+        if (m_p.einstellungen.fernbedienungAn) m_p.aktionen.ausführen(QStringLiteral("FernbedienungLangsam"));
         if (m_anbindung.LadeFensterEntladen) m_anbindung.LadeFensterEntladen();
         m_tip = gekürzt(QStringLiteral("Wexa® Rev.") + QString::number(Version::revision()) +
                         QStringLiteral(" für ") + m_p.aktuellerBenutzer +
@@ -114,8 +114,8 @@ void Traysteuerung::ResSparenAkt(bool an) {
         senden();
         m_f.IconFarbe(QStringLiteral("Light"));
     } else {
-        if (m_p.einstellungen.fernbedienungAn && m_anbindung.FernbedienungIntervall)
-            m_anbindung.FernbedienungIntervall(300);
+        // Back to its normal polling, which also clears its status line.
+        if (m_p.einstellungen.fernbedienungAn) m_p.aktionen.ausführen(QStringLiteral("FernbedienungNormal"));
         m_tip = gekürzt(m_normalerTip);
         senden();
         m_f.IconFarbe(QStringLiteral("Blau"));

@@ -21,10 +21,6 @@ constexpr double tag = 86400;
 // same time on the next day rather than ending.
 constexpr qint64 nachlauf = -20;
 
-QString zweistellig(qint64 n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 bool nurZiffern(QStringView t) {
     return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Konvertierung.h"
 #include "platform/Zeitdienste.h"
 
 #include <QPoint>
@@ -16,10 +17,6 @@ class Programm;
 } // namespace wexa
 
 namespace wexa::zeit {
-
-// Positions and sizes the countdown stores and places by are in twips, so
-// settings files of older installations keep their meaning.
-inline constexpr int twipsProPixel = 15;
 
 // What the answer to the target question asks for.
 struct Zielantwort {

@@ -2,6 +2,7 @@
 
 #include "Herunterfahren.h"
 
+#include "core/Formate.h"
 #include "core/Hauptform.h"
 #include "core/Konvertierung.h"
 #include "core/Programm.h"
@@ -25,8 +26,7 @@ Runterfahrzähler::Runterfahrzähler(Programm& p, Hauptform& f, plattform::Zeitd
 }
 
 QString Runterfahrzähler::zeit() const {
-    return QString::number(m_minuten) + QLatin1Char(':') +
-           QStringLiteral("%1").arg(m_sekunden, 2, 10, QLatin1Char('0'));
+    return QString::number(m_minuten) + QLatin1Char(':') + zweistellig(m_sekunden);
 }
 
 QString Runterfahrzähler::titel() const {

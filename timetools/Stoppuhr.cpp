@@ -1,14 +1,12 @@
 #include "Stoppuhr.h"
 
+#include "core/Formate.h"
 #include "core/Programm.h"
 #include "core/Zeitgeber.h"
 
 namespace wexa::zeit {
 
 namespace {
-QString zweistellig(qint64 n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
 constexpr int grundintervall = 100;
 } // namespace
 

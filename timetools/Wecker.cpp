@@ -76,7 +76,7 @@ Wecker::Ergebnis Wecker::OKButton_Click() {
 
     m_ausgelöst = false;
     Timer2.start();
-    m_f.Hauptform::weckerAktivieren();
+    m_p.menü.weckmodusSetzen(Menüzustand::Weckmodus::Benutzerdefiniert);
     return Ergebnis::Scharf;
 }
 
@@ -85,8 +85,8 @@ void Wecker::WeckDeaktivieren_Click() {
     auto& e = m_p.einstellungen;
     e.weckStdBox.clear();
     e.weckMinBox.clear();
-    e.weckTitel = QStringLiteral("PAUSE!!");
-    e.weckMeldung = QStringLiteral("Guck mal auf die Uhr!");
+    e.weckTitel = Einstellungen().weckTitel;
+    e.weckMeldung = Einstellungen().weckMeldung;
     WeckRunterfahrenCheck = false;
     RMinEinstell = QStringLiteral("1");
     m_ausgelöst = false;

@@ -5,6 +5,7 @@
 #include "StoppuhrFenster.h"
 #include "WeckerFenster.h"
 
+#include "core/Formate.h"
 #include "core/Hauptform.h"
 #include "core/Programm.h"
 
@@ -21,9 +22,55 @@ void nachVorn(QWidget* w) {
 Zeitfunktionen::Zeitfunktionen(Programm& p, Hauptform& f, plattform::Zeitdienste dienste,
                                std::function<void()> programmSchließen)
     : m_p(p), m_f(f), m_dienste(dienste), m_programmSchließen(std::move(programmSchließen)),
-      m_wecker(p, f, dienste.signalton, [this](float v) { runterfahrFensterZeigen(v); }) {}
+      m_wecker(p, f, dienste.signalton, [this](float v) { runterfahrFensterZeigen(v); }) {
+    using Weckmodus = Menüzustand::Weckmodus;
+    const auto modus = [this](Weckmodus m) { return [this, m] { return m_p.menü.*weckfeld(m); }; };
+    Aktionen& a = m_p.aktionen;
+    a.registrieren(
+        QStringLiteral("Countdown"), [this] { Countdown_Click(); }, [this] { return m_countdownHäkchen; });
+    a.registrieren(QStringLiteral("Stoppuhr"), [this] { Stoppuhr_Click(); });
+    a.registrieren(
+        QStringLiteral("WeckDeaktivieren"), [this] { WeckDeaktivieren_Click(); }, modus(Weckmodus::Aus));
+    a.registrieren(
+        QStringLiteral("WeckEinstell"), [this] { WeckEinstell_Click(); },
+        modus(Weckmodus::Benutzerdefiniert));
+    a.registrieren(
+        QStringLiteral("VorQMT"), [this] { VorQMT_Click(); }, modus(Weckmodus::VorQMT));
+    a.registrieren(QStringLiteral("WeckZeiten"), [this] { WeckZeiten_Click(); });
+    // The status tick's hooks.
+    a.registrieren(QStringLiteral("Erinnerungen"), [this] { erinnerungenPrüfen(); });
+    a.registrieren(QStringLiteral("WeckfensterUhrzeit"), [this] {
+        weckfensterUhrzeit(langeZeit(m_p.plattform.uhr.Now().time(), m_p.gebietsschema));
+    });
+    // A stored alarm is armed as the window's OK button would.
+    a.registrieren(
+        QStringLiteral("Wecker_an"), [this] { weckerAktivieren(); }, modus(Weckmodus::Benutzerdefiniert));
+}
+
+bool Menüzustand::*Zeitfunktionen::weckfeld(Menüzustand::Weckmodus modus) {
+    switch (modus) {
+    case Menüzustand::Weckmodus::Aus:
+        return &Menüzustand::WeckDeaktivieren;
+    case Menüzustand::Weckmodus::Benutzerdefiniert:
+        return &Menüzustand::WeckEinstell;
+    case Menüzustand::Weckmodus::VorQMT:
+        break;
+    }
+    return &Menüzustand::VorQMT;
+}
+
+const QStringList& Zeitfunktionen::aktionsnamen() {
+    static const QStringList namen = {
+        QStringLiteral("Countdown"),    QStringLiteral("Stoppuhr"),     QStringLiteral("WeckDeaktivieren"),
+        QStringLiteral("WeckEinstell"), QStringLiteral("VorQMT"),       QStringLiteral("WeckZeiten"),
+        QStringLiteral("Wecker_an"),    QStringLiteral("Erinnerungen"), QStringLiteral("WeckfensterUhrzeit"),
+    };
+    return namen;
+}
 
 Zeitfunktionen::~Zeitfunktionen() {
+    for (const QString& name : aktionsnamen())
+        m_p.aktionen.entfernen(name);
     delete m_countdown.data();
     delete m_stoppuhr.data();
     delete m_runterfahr.data();
@@ -47,6 +94,7 @@ void Zeitfunktionen::weckerAktivieren() {
 }
 
 void Zeitfunktionen::WeckDeaktivieren_Click() {
+    m_p.menü.weckmodusSetzen(Menüzustand::Weckmodus::Aus);
     m_wecker.WeckDeaktivieren_Click();
     // The window goes and shows its first contents when it comes back. It is
     // kept rather than destroyed: one of its own boxes may be open right now.
@@ -62,6 +110,7 @@ void Zeitfunktionen::WeckEinstell_Click() {
 }
 
 void Zeitfunktionen::VorQMT_Click() {
+    m_p.menü.weckmodusSetzen(Menüzustand::Weckmodus::VorQMT);
     m_wecker.VorQMT_Click();
 }
 

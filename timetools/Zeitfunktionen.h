@@ -7,9 +7,10 @@
 #include <functional>
 #include <memory>
 
+#include "core/Programm.h"
+
 namespace wexa {
 class Hauptform;
-class Programm;
 } // namespace wexa
 
 namespace wexa::zeit {
@@ -19,9 +20,10 @@ class RunterfahrFenster;
 class StoppuhrFenster;
 class WeckerFenster;
 
-// The time tools as the main form reaches them: the menu actions of the
-// alarm, countdown and stopwatch, the status tick's hooks, and the windows,
-// each created on first use.
+// The time tools' family: it registers the menu actions of the alarm,
+// countdown and stopwatch (and "Wecker_an", arming a stored alarm) when it is
+// built and removes them with itself; it also serves the status tick's hooks
+// and owns the windows, each created on first use.
 class Zeitfunktionen {
 public:
     // `programmSchließen` ends the program in order (after an accepted shut-down).
@@ -31,7 +33,10 @@ public:
     Zeitfunktionen(const Zeitfunktionen&) = delete;
     Zeitfunktionen& operator=(const Zeitfunktionen&) = delete;
 
-    // Alarm (the menu's check marks are changed by the main form's base handlers).
+    // The names this family registers.
+    static const QStringList& aktionsnamen();
+
+    // Alarm; the handlers keep the menu's check marks in the program state.
     void weckerAktivieren();
     void WeckDeaktivieren_Click();
     void WeckEinstell_Click();
@@ -62,6 +67,7 @@ public:
     RunterfahrFenster* runterfahrFenster() const;
 
 private:
+    static bool Menüzustand::*weckfeld(Menüzustand::Weckmodus modus);
     void häkchenSetzen(bool an);
 
     Programm& m_p;

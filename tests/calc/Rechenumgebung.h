@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Hauptform.h"
+#include "support/Testform.h"
 #include "support/Testumgebung.h"
 
 #include <QApplication>
@@ -15,20 +15,6 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 namespace wexa::test {
 
-// A main form that records notifications and icon colours.
-class Rechenform : public Hauptform {
-public:
-    using Hauptform::Hauptform;
-    void MeldungAnzeigen(const QString& a, const QString& b, int ms) override {
-        meldungen << a + QLatin1Char('|') + b + QLatin1Char('|') + QString::number(ms);
-    }
-    void IconFarbe(const QString& farbe) override {
-        Hauptform::IconFarbe(farbe);
-        farben << farbe;
-    }
-    QStringList meldungen, farben;
-};
-
 // The simulated program, not busy, on 12 December 2026 (a Saturday).
 class Rechenumgebung : public Testumgebung {
 protected:
@@ -43,7 +29,7 @@ protected:
         sim.dialoge.erwarte(plattform::sim::inputBox(titel, text, antwort));
     }
 
-    Rechenform form{*programm};
+    Testform form{*programm};
 };
 
 // Types into a field as the keyboard would: the field's own edit signals run.

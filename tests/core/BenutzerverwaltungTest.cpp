@@ -1,7 +1,7 @@
 #include "core/Benutzerverwaltung.h"
 #include "core/Benutzer.h"
-#include "core/Hauptform.h"
 #include "core/Programm.h"
+#include "support/Testform.h"
 #include "support/Testumgebung.h"
 
 #include <QDir>
@@ -11,24 +11,10 @@ using namespace wexa;
 using namespace wexa::plattform;
 using wexa::plattform::sim::inputBox;
 using wexa::plattform::sim::msgBox;
+using wexa::test::Testform;
 using wexa::test::Testumgebung;
 
 namespace {
-
-class Protokollform : public Hauptform {
-public:
-    using Hauptform::Hauptform;
-    void toolTipAktualisieren() override { ++toolTips; }
-    // Like the tray's handler: the caption follows the display's state.
-    void LetzteTasten_Click() override {
-        Hauptform::LetzteTasten_Click();
-        menüBeschriften(QStringLiteral("LetzteTasten"),
-                        programm().menü.LetzteTasten
-                            ? QStringLiteral("Zuletzt gedrückte Tasten: (keine)")
-                            : QStringLiteral("Zuletzt gedrückte Tasten: [DEAKTIVIERT]"));
-    }
-    int toolTips = 0;
-};
 
 const QString amUm = QStringLiteral(" am 02.03.2026 um 09:00:00 Uhr.");
 
@@ -83,7 +69,7 @@ protected:
                    vbYesNo, antwort));
     }
 
-    Protokollform form;
+    Testform form;
     Benutzerverwaltung v;
 };
 
@@ -473,6 +459,17 @@ TEST_F(Benutzerverwaltung_, nachDemWechselGeltenNurDieEinstellungenDesNeuen) {
         {"Meldungen_an= Falsch\r\n", false, true, "Zuletzt gedrückte Tasten: (keine)"},
         {"Letzte_Tasten= Falsch\r\n", true, false, "Zuletzt gedrückte Tasten: [DEAKTIVIERT]"},
     };
+    // Like the tray's handler: the caption follows the display's state.
+    programm->aktionen.registrieren(
+        QStringLiteral("LetzteTasten"),
+        [this] {
+            Menüzustand& m = programm->menü;
+            m.LetzteTasten = !m.LetzteTasten;
+            form.menüBeschriften(QStringLiteral("LetzteTasten"),
+                                 m.LetzteTasten ? QStringLiteral("Zuletzt gedrückte Tasten: (keine)")
+                                                : QStringLiteral("Zuletzt gedrückte Tasten: [DEAKTIVIERT]"));
+        },
+        [this] { return programm->menü.LetzteTasten; });
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.datei);
         // maria had notifications off and her key display on, showing keys.

@@ -1,6 +1,6 @@
 #include "core/Einstellungen.h"
-#include "core/Hauptform.h"
 #include "core/Programm.h"
+#include "support/Testform.h"
 #include "support/Testumgebung.h"
 
 #include <QDir>
@@ -8,26 +8,10 @@
 
 using namespace wexa;
 using namespace wexa::plattform;
+using wexa::test::Testform;
 using wexa::test::Testumgebung;
 
 namespace {
-
-// Records what the load runs on the main form, on top of the state changes.
-class Protokollform : public Hauptform {
-public:
-    using Hauptform::Hauptform;
-    void VorQMT_Click() override {
-        aufrufe << QStringLiteral("VorQMT");
-        Hauptform::VorQMT_Click();
-    }
-    void cpuLastEinschalten(bool proBenutzer) override {
-        aufrufe << (proBenutzer ? QStringLiteral("CPU-Benutzer") : QStringLiteral("CPU"));
-        Hauptform::cpuLastEinschalten(proBenutzer);
-    }
-    void fernbedienungLaden(bool zeigen) override { aufrufe << QStringLiteral("FB-laden %1").arg(zeigen); }
-    void fernbedienungNeuÖffnen() override { aufrufe << QStringLiteral("FB-neu"); }
-    QStringList aufrufe;
-};
 
 const QString fatal = QStringLiteral("Fatal Error");
 const QString ladefehler = QStringLiteral(
@@ -38,7 +22,8 @@ const QString ladefehler = QStringLiteral(
 
 class EinstellungenDatei : public Testumgebung {
 protected:
-    EinstellungenDatei() : form(*programm), speicher(*programm, form) {
+    EinstellungenDatei() : form(*programm), speicher(*programm) {
+        form.stellvertreten({QStringLiteral("FernbedienungLaden"), QStringLiteral("FernbedienungNeuÖffnen")});
         sim.uhr.setzen(QDateTime(QDate(2026, 3, 2), QTime(9, 5, 7)));
         programm->aktuellerBenutzer = sim.system.computer;
         programm->windowsBenutzer = QStringLiteral("anna");
@@ -51,7 +36,7 @@ protected:
             if (z.startsWith(schlüssel + QStringLiteral("= "))) return z.mid(schlüssel.size() + 2);
         return QStringLiteral("<fehlt>");
     }
-    Protokollform form;
+    Testform form;
     Einstellungsspeicher speicher;
 };
 
@@ -93,7 +78,47 @@ TEST_F(EinstellungenDatei, wahrheitswerteUndIhreHandler) {
     EXPECT_FALSE(m.LPT_an); // only the exact words count
     EXPECT_TRUE(m.QuoteAn);
     EXPECT_TRUE(programm->einstellungen.fernbedienungAn);
-    EXPECT_EQ(form.aufrufe, (QStringList{QStringLiteral("VorQMT"), QStringLiteral("CPU")}));
+    EXPECT_EQ(form.ausgeführt, (QStringList{QStringLiteral("VorQMT"), QStringLiteral("mnAnimiertesIcon"),
+                                            QStringLiteral("ResSparen"), QStringLiteral("AlleMenüpunkte"),
+                                            QStringLiteral("LetzteTasten"), QStringLiteral("CPU_Last_an")}));
+}
+
+// After a load a check-mark setting shows the stored value, whatever it
+// showed before: the design default, the shared file read first at start-up,
+// or the previous user's state on a switch.
+TEST_F(EinstellungenDatei, häkchenZeigenNachDemLadenDenGespeichertenWert) {
+    struct Häkchen {
+        const char* schlüssel;
+        bool Menüzustand::*feld;
+    };
+    const QString wort[] = {QStringLiteral("Falsch"), QStringLiteral("Wahr")};
+    programm->aktuellerBenutzer = QStringLiteral("bert");
+    QDir().mkpath(programm->geloggtOrdner());
+    for (const Häkchen& h : {Häkchen{"AlleMenüpunkte", &Menüzustand::AlleMenüpunkte},
+                             Häkchen{"Letzte_Tasten", &Menüzustand::LetzteTasten}}) {
+        const QString schlüssel = QString::fromUtf8(h.schlüssel);
+        for (const bool vorher : {false, true}) {
+            for (const bool gemeinsam : {false, true}) {
+                for (const bool eigen : {false, true}) {
+                    const auto fall = QStringLiteral("%1 vorher %2, Wexa.ini %3, bert.ini %4")
+                                          .arg(schlüssel)
+                                          .arg(vorher)
+                                          .arg(gemeinsam)
+                                          .arg(eigen)
+                                          .toStdString();
+                    programm->menü.*h.feld = vorher;
+                    ini(schlüssel + QStringLiteral("= ") + wort[gemeinsam] + QStringLiteral("\r\n"));
+                    ASSERT_TRUE(speicher.laden()) << fall;
+                    EXPECT_EQ(programm->menü.*h.feld, gemeinsam) << fall;
+                    schreibe(
+                        QStringLiteral("Geloggt/bert.ini"),
+                        (schlüssel + QStringLiteral("= ") + wort[eigen] + QStringLiteral("\r\n")).toUtf8());
+                    speicher.BenutzerEinstellungenLaden();
+                    EXPECT_EQ(programm->menü.*h.feld, eigen) << fall;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(EinstellungenDatei, hauptpfadErsterNichtLeererWertGewinnt) {
@@ -180,8 +205,7 @@ TEST_F(EinstellungenDatei, geschriebenesWirdUnverändertWiederGelesen) {
     speicher.WriteIni();
 
     Programm neu(sim.plattform(), ordner());
-    Protokollform form2(neu);
-    Einstellungsspeicher speicher2(neu, form2);
+    Einstellungsspeicher speicher2(neu);
     ASSERT_TRUE(speicher2.laden());
     const auto& n = neu.einstellungen;
     EXPECT_FLOAT_EQ(n.leistung, 123.25f);
@@ -206,15 +230,13 @@ TEST_F(EinstellungenDatei, englischesSystemSchreibtUndLiestSeineWörter) {
     Programm en(sim.plattform(), ordner());
     en.aktuellerBenutzer = sim.system.computer;
     en.einstellungen.leistung = 2.5f;
-    Protokollform f(en);
-    Einstellungsspeicher s(en, f);
+    Einstellungsspeicher s(en);
     s.WriteIni();
     EXPECT_EQ(wert(QStringLiteral("Wexa.ini"), QStringLiteral("Leistung")), QStringLiteral("2.5"));
     EXPECT_EQ(wert(QStringLiteral("Wexa.ini"), QStringLiteral("Meldungen_an")), QStringLiteral("True"));
     // A German reader accepts the English words and a point.
     Programm de(sim.plattform(), ordner());
-    Protokollform f2(de);
-    Einstellungsspeicher s2(de, f2);
+    Einstellungsspeicher s2(de);
     ASSERT_TRUE(s2.laden());
     EXPECT_FLOAT_EQ(de.einstellungen.leistung, 2.5f);
 }
@@ -236,9 +258,11 @@ TEST_F(EinstellungenDatei, benannterBenutzerLiestEigeneDateiOhneGemeinsameSchlü
     EXPECT_EQ(e.zuneigung, 7);
     EXPECT_FLOAT_EQ(e.mpTopPunkteVomBenutzer, 12);
     EXPECT_TRUE(programm->menü.WeckEinstell);
-    // Reset first (unchecked), then the handler toggles it on.
-    EXPECT_FALSE(programm->menü.AlleMenüpunkte);
-    EXPECT_EQ(form.aufrufe, (QStringList{QStringLiteral("FB-laden 0"), QStringLiteral("FB-neu")}));
+    EXPECT_TRUE(programm->menü.AlleMenüpunkte);
+    EXPECT_EQ(form.ausgeführt,
+              (QStringList{QStringLiteral("WeckDeaktivieren"), QStringLiteral("FernbedienungLaden"),
+                           QStringLiteral("Wecker_an"), QStringLiteral("AlleMenüpunkte"),
+                           QStringLiteral("FernbedienungNeuÖffnen")}));
 
     speicher.WriteIni();
     const QString datei = QStringLiteral("Geloggt/bert.ini");
@@ -298,8 +322,8 @@ TEST_F(EinstellungenDatei, ressourcenSparenOhneZeileIstAus) {
         SCOPED_TRACE(f.inhalt);
         Programm neu(sim.plattform(), ordner());
         neu.aktuellerBenutzer = sim.system.computer;
-        Protokollform form2(neu);
-        Einstellungsspeicher s(neu, form2);
+        Testform form2(neu);
+        Einstellungsspeicher s(neu);
         ini(QString::fromUtf8(f.inhalt));
         if (f.ladefehler) sim.dialoge.erwarte(sim::msgBox(fatal, ladefehler, vbCritical, vbOK));
         EXPECT_EQ(s.laden(), !f.ladefehler);

@@ -1,7 +1,7 @@
 #include "core/Start.h"
 #include "core/Befehlszeile.h"
-#include "core/Hauptform.h"
 #include "core/Programm.h"
+#include "support/Testform.h"
 #include "support/Testumgebung.h"
 
 #include <QCoreApplication>
@@ -17,37 +17,10 @@
 
 using namespace wexa;
 using namespace wexa::plattform;
+using wexa::test::Testform;
 using wexa::test::Testumgebung;
 
 namespace {
-
-class Aufzeichnungsform : public Hauptform {
-public:
-    using Hauptform::Hauptform;
-    void IconFarbe(const QString& f) override {
-        Hauptform::IconFarbe(f);
-        ereignisse << QStringLiteral("Farbe ") + f;
-    }
-    void MeldungAnzeigen(const QString& a, const QString& b, int ms) override {
-        ereignisse << QStringLiteral("Meldung %1|%2|%3").arg(a, b).arg(ms);
-    }
-    void timerAnhalten() override { ereignisse << QStringLiteral("Timer aus"); }
-    void timerStarten() override { ereignisse << QStringLiteral("Timer an"); }
-    QString Verbindungsart() override {
-        if (verbindungsFehler-- > 0) throw LaufzeitFehler(5, QStringLiteral("Unzulässiger Prozeduraufruf"));
-        return QStringLiteral("LAN");
-    }
-    void trayIconEntfernen() override { ereignisse << QStringLiteral("Tray weg"); }
-    void laufzeitInGesamt() override {
-        ereignisse << QStringLiteral("Gesamt");
-        if (beimGesamt) beimGesamt();
-    }
-    std::function<void()> beimGesamt; // runs in the middle of a shut-down
-    void programmBeenden() override { beendet = true; }
-    QStringList ereignisse;
-    int verbindungsFehler = 0;
-    bool beendet = false;
-};
 
 class Splash : public Ladeanzeige {
 public:
@@ -65,6 +38,7 @@ public:
 class Start : public Testumgebung {
 protected:
     Start() : form(*programm), ablauf(*programm, form, splash) {
+        form.verbindung = QStringLiteral("LAN");
         programm->hauptPfad.clear();
         sim.uhr.setzen(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
     }
@@ -73,7 +47,7 @@ protected:
         return ablauf.Main();
     }
     QStringList log() { return zeilen(QStringLiteral("WexaLogger.txt")); }
-    Aufzeichnungsform form;
+    Testform form;
     Splash splash;
     Startablauf ablauf;
 };
@@ -386,13 +360,13 @@ TEST_F(Start, mehrereEndanforderungenBeendenGenauEinmal) {
                                        QStringLiteral("Soll Wexa wirklich beendet werden?"), vbYesNo, vbYes);
     struct Fall {
         const char* name;
-        std::function<void(Anforderungen&, Startablauf&, Aufzeichnungsform&)> los;
+        std::function<void(Anforderungen&, Startablauf&, Testform&)> los;
         const char* grund;
         bool unglücklich = false;
         int übergangen = 1; // debug notes of ignored requests: one per shut-down
     };
     const auto mehrmals = [](int modus, int n) {
-        return [modus, n](Anforderungen& an, Startablauf&, Aufzeichnungsform&) {
+        return [modus, n](Anforderungen& an, Startablauf&, Testform&) {
             for (int i = 0; i < n; ++i)
                 an.senden(modus);
         };
@@ -402,20 +376,20 @@ TEST_F(Start, mehrereEndanforderungenBeendenGenauEinmal) {
         {"10 × SIGHUP", mehrmals(HUP, 10), "weil der PC heruntergefahren wurde"},
         {"PrepareForShutdown × 5", mehrmals(HUP, 5), "weil der PC heruntergefahren wurde"},
         {"SIGINT und 1 ms später SIGHUP",
-         [](Anforderungen& an, Startablauf&, Aufzeichnungsform& f) {
+         [](Anforderungen& an, Startablauf&, Testform& f) {
              an.senden(INT);
              QTimer::singleShot(1, qApp, [&an] { an.senden(HUP); });
              f.beimGesamt = [] { QThread::msleep(5); }; // the save's wait lets the timer run
          },
          "durch einen Schließen-Button"},
         {"SIGHUP, dann SIGINT während des Speicherns",
-         [](Anforderungen& an, Startablauf&, Aufzeichnungsform& f) {
+         [](Anforderungen& an, Startablauf&, Testform& f) {
              an.senden(HUP);
              f.beimGesamt = [&an] { an.senden(INT); };
          },
          "weil der PC heruntergefahren wurde"},
         {"SIGTERM mit Nein, SIGINT während der Frage",
-         [this, termFrage](Anforderungen& an, Startablauf&, Aufzeichnungsform&) {
+         [this, termFrage](Anforderungen& an, Startablauf&, Testform&) {
              sim.dialoge.erwarte(termFrage(vbNo));
              an.senden(TERM);
              sim.dialoge.währendBox = [&an] {
@@ -425,7 +399,7 @@ TEST_F(Start, mehrereEndanforderungenBeendenGenauEinmal) {
          },
          "durch den Taskmanager...", true},
         {"SIGTERM mit Nein, SIGHUP während der Frage",
-         [this, termFrage](Anforderungen& an, Startablauf&, Aufzeichnungsform&) {
+         [this, termFrage](Anforderungen& an, Startablauf&, Testform&) {
              sim.dialoge.erwarte(termFrage(vbNo));
              an.senden(TERM);
              sim.dialoge.währendBox = [&an] {
@@ -435,7 +409,7 @@ TEST_F(Start, mehrereEndanforderungenBeendenGenauEinmal) {
          },
          "durch den Taskmanager...", true},
         {"10 × SIGTERM mit Ja, dann SIGINT",
-         [this, termFrage](Anforderungen& an, Startablauf&, Aufzeichnungsform&) {
+         [this, termFrage](Anforderungen& an, Startablauf&, Testform&) {
              for (int i = 0; i < 10; ++i) {
                  sim.dialoge.erwarte(termFrage(vbYes));
                  an.senden(TERM);
@@ -445,7 +419,7 @@ TEST_F(Start, mehrereEndanforderungenBeendenGenauEinmal) {
          },
          "durch einen Schließen-Button", false, 0},
         {"10 × SIGTERM auf einmal mit Ja, dann SIGINT",
-         [this, termFrage](Anforderungen& an, Startablauf&, Aufzeichnungsform&) {
+         [this, termFrage](Anforderungen& an, Startablauf&, Testform&) {
              sim.dialoge.erwarte(termFrage(vbYes)); // the others arrive while it is open
              for (int i = 0; i < 10; ++i)
                  an.senden(TERM);
@@ -460,7 +434,7 @@ TEST_F(Start, mehrereEndanforderungenBeendenGenauEinmal) {
          },
          "durch einen Schließen-Button"},
         {"eigenes Beenden und SIGTERM",
-         [this, exitFrage](Anforderungen& an, Startablauf& a, Aufzeichnungsform&) {
+         [this, exitFrage](Anforderungen& an, Startablauf& a, Testform&) {
              sim.dialoge.erwarte(exitFrage);
              sim.dialoge.währendBox = [&an] { an.senden(TERM); };
              a.Exit_Click();
@@ -479,7 +453,7 @@ TEST_F(Start, mehrereEndanforderungenBeendenGenauEinmal) {
         sim.dialoge.währendBox = nullptr;
         Programm p(sim.plattform(), ordner());
         p.befehlszeile = QStringLiteral("-noQuote");
-        Aufzeichnungsform f(p);
+        Testform f(p);
         Splash s;
         Startablauf a(p, f, s);
         ASSERT_TRUE(a.Main());
@@ -508,24 +482,15 @@ TEST_F(Start, mehrereEndanforderungenBeendenGenauEinmal) {
     QLoggingCategory::setFilterRules(QString());
 }
 
-namespace {
-// Asks to end while the load is waiting, as a signal arriving then would.
-class UngeduldigeForm : public Aufzeichnungsform {
-public:
-    using Aufzeichnungsform::Aufzeichnungsform;
-    Startablauf* ablauf = nullptr;
-    void autostartPrüfen() override {
-        int cancel = 0;
-        ablauf->Form_QueryUnload(cancel, 0);
-        ereignisse << QStringLiteral("Ende angefordert");
-    }
-};
-} // namespace
-
 TEST_F(Start, endeWährendDesLadensWartetAufDieBenutzereinstellungen) {
-    UngeduldigeForm f(*programm);
+    // Asks to end while the load is waiting, as a signal arriving then would.
+    Testform f(*programm);
     Startablauf a(*programm, f, splash);
-    f.ablauf = &a;
+    programm->aktionen.registrieren(QStringLiteral("AutostartPrüfen"), [&] {
+        int cancel = 0;
+        a.Form_QueryUnload(cancel, 0);
+        f.ereignisse << QStringLiteral("Ende angefordert");
+    });
     programm->befehlszeile = QStringLiteral("-noQuote");
     QDir().mkpath(ordner() + QStringLiteral("/Geloggt"));
     schreibe(QStringLiteral("Geloggt/bert.ini"), "Zuneigung= 9\r\n");

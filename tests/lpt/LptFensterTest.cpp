@@ -300,3 +300,16 @@ TEST_F(Lptumgebung, generatorEinzeldurchlaufUndKonflikt) {
     g->StartStop->click();
     EXPECT_FALSE(g->läuft());
 }
+
+TEST_F(Lptumgebung, lptAnSchaltetDieWacheUndZeigtSeinHäkchen) {
+    programm->menü.LPT_an = false;
+    for (const bool an : {true, false}) {
+        ASSERT_TRUE(programm->aktionen.ausführen(QStringLiteral("LPT_an")));
+        EXPECT_EQ(programm->menü.LPT_an, an);
+        EXPECT_EQ(programm->aktionen.häkchen(QStringLiteral("LPT_an")), std::optional<bool>(an));
+    }
+    EXPECT_TRUE(programm->aktionen.setzen(QStringLiteral("LPT_an"), true));
+    EXPECT_TRUE(programm->menü.LPT_an);
+    EXPECT_TRUE(programm->aktionen.setzen(QStringLiteral("LPT_an"), true));
+    EXPECT_TRUE(programm->menü.LPT_an);
+}

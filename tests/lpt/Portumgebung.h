@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Hauptform.h"
 #include "platform/Portzugang.h"
+#include "support/Testform.h"
 #include "support/Testumgebung.h"
 
 #include <QStringList>
@@ -11,16 +11,6 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 
 namespace wexa::test {
-
-// A main form that records its notifications.
-class Portform : public Hauptform {
-public:
-    using Hauptform::Hauptform;
-    void MeldungAnzeigen(const QString& a, const QString& b, int ms) override {
-        meldungen << a + QLatin1Char('|') + b + QLatin1Char('|') + QString::number(ms);
-    }
-    QStringList meldungen;
-};
 
 // No real port anywhere: every base address gets the recording simulation.
 class KeinEchterPort : public plattform::Portquelle {
@@ -60,7 +50,7 @@ protected:
     plattform::Portzugang zugang{quelle, [this](qint16 b, const QString& g) {
                                      simulationen << QString::number(b) + QLatin1Char(':') + g;
                                  }};
-    Portform form{*programm};
+    Testform form{*programm};
 };
 
 } // namespace wexa::test

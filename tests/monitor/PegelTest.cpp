@@ -168,3 +168,19 @@ TEST_F(Pegelumgebung, fensterSchaltetMessungUndPortZurück) {
     EXPECT_EQ(datenGeschrieben(), (std::vector<int>{15, 0, 0}));
     EXPECT_FALSE(funktionen.fenster());
 }
+
+TEST_F(Pegelumgebung, gespeichertesAnBringtDenMesserMessendUndMinimiertHoch) {
+    Pegelfunktionen funktionen(*programm, form, cpu, zugang);
+    // The settings load switches through the action; a second load must not
+    // switch it off again.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(programm->aktionen.setzen(QStringLiteral("CPU_Last_an"), true));
+        PegelFenster* f = funktionen.fenster();
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(programm->einstellungen.cpuLastAn);
+        EXPECT_TRUE(f->Timer1().isActive());
+        EXPECT_TRUE(f->isMinimized());
+    }
+    EXPECT_EQ(programm->aktionen.häkchen(QStringLiteral("CPU_Last_Anz")), std::optional<bool>(true));
+    EXPECT_TRUE(form.meldungen.isEmpty()) << "no notification for a stored state";
+}

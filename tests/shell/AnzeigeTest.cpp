@@ -412,7 +412,7 @@ TEST_F(AnzeigeWidget, gleitetAufDemBildschirmEinUndAus) {
         größteBreite = std::max(größteBreite, f->width());
         return !f->isVisible();
     }));
-    EXPECT_EQ(größteBreite, shell::twipsZuPixel(Anzeigeablauf::volleBreite));
+    EXPECT_EQ(größteBreite, twipsZuPixel(Anzeigeablauf::volleBreite));
 }
 
 // A second start that was told No asks this instance to come forward: with

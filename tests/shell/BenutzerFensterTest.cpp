@@ -1,7 +1,8 @@
 #include "shell/BenutzerFenster.h"
-#include "core/Hauptform.h"
+#include "core/Benutzer.h"
 #include "core/Programm.h"
 #include "shell/Menuefeld.h"
+#include "support/Testform.h"
 #include "support/Testumgebung.h"
 
 #include <QApplication>
@@ -13,23 +14,8 @@ using namespace wexa::plattform;
 using wexa::plattform::sim::inputBox;
 using wexa::plattform::sim::msgBox;
 using wexa::shell::BenutzerFenster;
+using wexa::test::Testform;
 using wexa::test::Testumgebung;
-
-namespace {
-
-// Notes the label's colour when the tray is told about the new user, which
-// happens in the middle of the switch.
-class Beobachterform : public Hauptform {
-public:
-    using Hauptform::Hauptform;
-    void toolTipAktualisieren() override {
-        if (fenster) farbeBeimWechsel = fenster->lblBenutzer->palette().color(QPalette::WindowText);
-    }
-    BenutzerFenster* fenster = nullptr;
-    QColor farbeBeimWechsel;
-};
-
-} // namespace
 
 class BenutzerFensterTest : public Testumgebung {
 protected:
@@ -39,7 +25,11 @@ protected:
         programm->aktuellerBenutzer = QStringLiteral("maria");
         programm->beschäftigt = false;
         fenster = std::make_unique<BenutzerFenster>(*programm, form);
-        form.fenster = fenster.get();
+        // Notes the label's colour when the tray is told about the new user,
+        // which happens in the middle of the switch.
+        form.beiToolTip = [this] {
+            farbeBeimWechsel = fenster->lblBenutzer->palette().color(QPalette::WindowText);
+        };
     }
     QStringList einträge() const {
         QStringList n;
@@ -61,8 +51,9 @@ protected:
         QApplication::sendEvent(fenster->lstBenutzer, &e);
     }
 
-    Beobachterform form;
+    Testform form;
     std::unique_ptr<BenutzerFenster> fenster;
+    QColor farbeBeimWechsel;
 };
 
 TEST_F(BenutzerFensterTest, beimLadenIstDerAktuelleBenutzerGewählt) {
@@ -106,7 +97,7 @@ TEST_F(BenutzerFensterTest, doppelklickWechseltMitPasswort) {
 
     EXPECT_EQ(programm->aktuellerBenutzer, QStringLiteral("maria"));
     EXPECT_EQ(fenster->lblBenutzer->text(), QStringLiteral("maria"));
-    EXPECT_EQ(form.farbeBeimWechsel, QColor(Qt::red));
+    EXPECT_EQ(farbeBeimWechsel, QColor(Qt::red));
     EXPECT_EQ(fenster->lblBenutzer->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(knöpfe(), std::tuple(false, false, true));
     EXPECT_TRUE(
@@ -199,8 +190,7 @@ TEST_F(MenüfeldBenutzer, ermittelnUndFensterZeigen) {
     schreibe(QStringLiteral("Geloggt/BenutzerListe.ini"), "maria\r\n");
     schreibe(QStringLiteral("Letzter.ini"), "maria\r\n");
     wexa::shell::Menüfeld menüfeld(*programm);
-    Hauptform& h = menüfeld;
-    h.benutzerErmitteln();
+    benutzerErmitteln(*programm);
     EXPECT_EQ(programm->aktuellerBenutzer, QStringLiteral("maria"));
 
     menüfeld.BenutzerFensterZeigen();

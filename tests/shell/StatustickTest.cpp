@@ -1,9 +1,9 @@
 #include "shell/Statustick.h"
 #include "core/Formate.h"
-#include "core/Hauptform.h"
 #include "core/Programm.h"
 #include "core/Start.h"
 #include "shell/Menuefeld.h"
+#include "support/Testform.h"
 #include "support/Testumgebung.h"
 
 #include <QHash>
@@ -11,31 +11,10 @@
 
 using namespace wexa;
 using namespace wexa::shell;
+using wexa::test::Testform;
 using wexa::test::Testumgebung;
 
 namespace {
-
-class Tickform : public Hauptform {
-public:
-    using Hauptform::Hauptform;
-    // Records the switch and sets Timer1's base interval as the tray does.
-    void ResSparenAkt(bool an) override {
-        sparen << an;
-        programm().intervalle[Timer1Platz] = an ? 2000 : 500;
-    }
-    bool halelujaFarbe(int, int, int) override { return fensterDa; }
-    // A reminder box the user leaves open for a while: the tick waits meanwhile.
-    void erinnerungenPrüfen() override {
-        if (boxOffenMs > 0) uhr->vorstellen(std::exchange(boxOffenMs, 0));
-    }
-    void timerAnhalten() override { ereignisse << QStringLiteral("aus"); }
-    void timerStarten() override { ereignisse << QStringLiteral("an"); }
-    QList<bool> sparen;
-    QStringList ereignisse;
-    bool fensterDa = true;
-    plattform::sim::SimUhr* uhr = nullptr;
-    qint64 boxOffenMs = 0;
-};
 
 class Splash : public Ladeanzeige {
 public:
@@ -53,8 +32,12 @@ class Status : public Testumgebung {
 protected:
     Status()
         : form(*programm), tick(*programm, form, [this] { return last(); }), ablauf(*programm, form, splash) {
+        form.halelujaFenster = true;
         tick.setStartablauf(&ablauf);
-        form.uhr = &sim.uhr;
+        // A reminder box the user leaves open for a while: the tick waits meanwhile.
+        programm->aktionen.registrieren(QStringLiteral("Erinnerungen"), [this] {
+            if (boxOffenMs > 0) sim.uhr.vorstellen(std::exchange(boxOffenMs, 0));
+        });
         programm->beschäftigt = false;
         programm->intervalle[Timer1Platz] = 500;
         programm->intervalle[Timer2Platz] = 60000;
@@ -83,12 +66,13 @@ protected:
         sim.uhr.vorstellen(tickDauer);
         return lasten.isEmpty() ? qint16(0) : lasten.takeFirst();
     }
-    Tickform form;
+    Testform form;
     Statustick tick;
     Splash splash;
     Startablauf ablauf;
     QList<qint16> lasten;
     qint64 tickDauer = 0;
+    qint64 boxOffenMs = 0;
 };
 
 TEST_F(Status, laufzeitenMitTagtextUndGesamtMitMinutenübertrag) {
@@ -114,7 +98,11 @@ TEST_F(Status, kalenderwocheBeatsUndTagDesJahres) {
                   {QDate(2026, 1, 1), 1},    {QDate(2026, 1, 4), 1},   {QDate(2026, 1, 5), 2},
                   {QDate(2026, 12, 31), 53}, {QDate(2028, 12, 31), 53}};
     for (const auto& w : wochen)
-        EXPECT_EQ(kalenderwoche(w.datum), w.kw) << w.datum.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(statusKalenderwoche(w.datum), w.kw) << w.datum.toString(Qt::ISODate).toStdString();
+    // The plain rule has no Sunday adjustment.
+    EXPECT_EQ(kalenderwoche(QDate(2023, 1, 1)), 1);
+    EXPECT_EQ(kalenderwoche(QDate(2023, 1, 8)), 2);
+    EXPECT_EQ(kalenderwoche(QDate(2026, 1, 5)), 2);
     EXPECT_EQ(beats(86399), 1000);
     EXPECT_EQ(beats(0), 0);
     EXPECT_EQ(beats(43200), 500);
@@ -162,7 +150,7 @@ TEST_F(Status, offeneErinnerungZähltAlsLaufzeit) {
         starteUm(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 0)));
         laufen(10);
         sim.uhr.vorstellen(500);
-        form.boxOffenMs = offen * 1000;
+        boxOffenMs = offen * 1000;
         tick.Timer1_Timer(500);
         sim.uhr.vorstellen(500);
         tick.Timer1_Timer(500);
@@ -235,7 +223,7 @@ TEST_F(Status, zehnMinutenSpeichernUndStündlichSynchronisieren) {
     // The splash gets its status line but never shows: nothing pops up every hour.
     EXPECT_EQ(splash.gezeigt, 0);
     EXPECT_TRUE(splash.texte.contains(QStringLiteral("Synchronize")));
-    EXPECT_EQ(form.ereignisse, (QStringList{QStringLiteral("aus"), QStringLiteral("an")}));
+    EXPECT_EQ(form.ereignisse, (QStringList{QStringLiteral("Timer aus"), QStringLiteral("Timer an")}));
     EXPECT_TRUE(QFile::exists(datei(QStringLiteral("Wexa.ini"))));
     // An extra run when the saving mode starts does not count as a minute.
     tick.Timer2_AußerTakt();
@@ -266,7 +254,7 @@ TEST_F(Status, farbkreisUndFarbfehler) {
     f.weiter();
     EXPECT_EQ(f.rot, 250);
 
-    form.fensterDa = false;
+    form.halelujaFenster = false;
     sim.dialoge.erwarte(
         plattform::sim::msgBox(QStringLiteral("Wexa"), QStringLiteral("FarbFehler!"), 0, plattform::vbOK));
     EXPECT_FALSE(tick.Timer3_Timer());

@@ -1,7 +1,7 @@
 #include "TrayFixture.h"
 
-#include "shell/BildguckFenster.h"
-#include "shell/HalelujaFenster.h"
+#include "extras/BildguckFenster.h"
+#include "extras/HalelujaFenster.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -313,19 +313,6 @@ TEST_F(TrayTest, ProzessorDaten) {
     baum().punkt("CPU_Daten")->trigger();
 }
 
-TEST_F(TrayTest, LastanzeigeUmschalten) {
-    QList<bool> pegel;
-    tray->anbindung().PegelTesterZeigen = [&](bool z) { pegel << z; };
-    baum().punkt("CPU_Last_Anz")->trigger();
-    EXPECT_TRUE(programm->einstellungen.cpuLastAn);
-    EXPECT_TRUE(baum().häkchen("CPU_Last_Anz"));
-    baum().punkt("CPU_Last_Anz")->trigger();
-    EXPECT_FALSE(baum().häkchen("CPU_Last_Anz"));
-    EXPECT_EQ(pegel, (QList<bool>{true, false}));
-    EXPECT_EQ(form.meldungen,
-              (QStringList{"CPU-Auslastung/geöffnet/1000", "CPU-Auslastung/geschlossen/1000"}));
-}
-
 TEST_F(TrayTest, Laufzeiten) {
     sim.uhr.setzeTicks((26 * 3600 + 3 * 60 + 7) * 1000LL + 999);
     sim.dialoge.erwarte(msgBox("Benutzerfreundliche Information",
@@ -448,7 +435,7 @@ TEST_F(TrayTest, ZwischenablageMitText) {
                                "Keinen Text gefunden, evtl. eine Dateiauswahl. (Inhalt: 0)", vbInformation,
                                vbOK));
     baum().punkt("ShowAblage")->trigger();
-    EXPECT_EQ(befehle().bildguckFenster(), nullptr);
+    EXPECT_EQ(extras.bildguckFenster(), nullptr);
 }
 
 TEST_F(TrayTest, ZwischenablageMitBildUndSpeichern) {
@@ -457,7 +444,7 @@ TEST_F(TrayTest, ZwischenablageMitBildUndSpeichern) {
     dienste.zwischenablage.bild = bild;
     dienste.zwischenablage.text = QStringLiteral("wird nicht gezeigt");
     baum().punkt("ShowAblage")->trigger();
-    shell::BildguckFenster* f = befehle().bildguckFenster();
+    extras::BildguckFenster* f = extras.bildguckFenster();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_FLOAT_EQ(f->seitenverhältnis(), 2.0f);
@@ -474,15 +461,15 @@ TEST_F(TrayTest, ZwischenablageMitBildUndSpeichern) {
     // A new picture gets a fresh window.
     dienste.zwischenablage.bild = QImage(100, 300, QImage::Format_RGB32);
     baum().punkt("ShowAblage")->trigger();
-    EXPECT_NE(befehle().bildguckFenster(), nullptr);
-    EXPECT_NEAR(befehle().bildguckFenster()->seitenverhältnis(), 1.0f / 3.0f, 1e-6);
+    EXPECT_NE(extras.bildguckFenster(), nullptr);
+    EXPECT_NEAR(extras.bildguckFenster()->seitenverhältnis(), 1.0f / 3.0f, 1e-6);
 }
 
 TEST_F(TrayTest, HippieSimulator) {
     baum().punkt("Haleluja")->trigger();
     EXPECT_TRUE(Timer3.isActive());
     EXPECT_EQ(Timer3.interval(), 10);
-    shell::HalelujaFenster* f = befehle().halelujaFenster();
+    extras::HalelujaFenster* f = extras.halelujaFenster();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->Uhrzeit()->text(), QStringLiteral("09:00:00 Uhr"));

@@ -1,8 +1,9 @@
 #pragma once
+#include "support/Testform.h"
 #include "support/Testumgebung.h"
 
-#include "core/Hauptform.h"
 #include "core/Start.h"
+#include "extras/Extras.h"
 #include "platform/sim/SimTraydienste.h"
 #include "shell/MenueBefehle.h"
 #include "shell/Menuebaum.h"
@@ -37,27 +38,6 @@ struct StummeLadeanzeige final : Ladeanzeige {
     int entladen_ = 0;
 };
 
-// A main form that forwards its tray duties as the real one does and
-// records the colours and notifications.
-struct TrayForm final : Hauptform {
-    using Hauptform::Hauptform;
-    shell::Trayschale* tray = nullptr;
-    QStringList farben, meldungen;
-    void IconFarbe(const QString& f) override {
-        Hauptform::IconFarbe(tray ? tray->steuerung().IconFarbe(f) : f);
-        farben << iconFarbe();
-    }
-    void MeldungAnzeigen(const QString& a, const QString& b, int ms) override {
-        meldungen << QStringLiteral("%1/%2/%3").arg(a, b).arg(ms);
-    }
-    void menüBeschriften(const QString& name, const QString& text) override {
-        Hauptform::menüBeschriften(name, text);
-        tray->baum().setzeText(name, text);
-    }
-    void IntelliWexa_Click() override { ++intelliWexa; }
-    int intelliWexa = 0;
-};
-
 // The tray with its menu and commands on the simulated platform.
 class TrayTest : public Testumgebung {
 protected:
@@ -67,8 +47,13 @@ protected:
         programm->beschäftigt = false;
         tray = std::make_unique<shell::Trayschale>(*programm, form, ablauf, dienste.dienste(),
                                                    shell::Hauptzeitgeber{Timer1, Timer2, Timer4, Timer5},
-                                                   Timer3, &anzeige);
-        form.tray = tray.get();
+                                                   &anzeige);
+        // The form forwards its tray duties as the real one does.
+        form.farbeÜber = [this](const QString& f) { return tray->steuerung().IconFarbe(f); };
+        form.beschriftet = [this](const QString& name, const QString& text) {
+            tray->baum().setzeText(name, text);
+        };
+        form.stellvertreten({QStringLiteral("IntelliWexa")});
         tray->anbindung().Schließen = [this](int modus) { geschlossen << modus; };
     }
     shell::Menübaum& baum() { return tray->baum(); }
@@ -76,12 +61,14 @@ protected:
     shell::Traysteuerung& steuerung() { return tray->steuerung(); }
 
     plattform::sim::SimTraydienste dienste;
-    TrayForm form{*programm};
+    Testform form{*programm, QStringLiteral("/")};
     StummeLadeanzeige lade;
     Startablauf ablauf{*programm, form, lade};
     TrayAufzeichnung anzeige;
     QTimer Timer1, Timer2, Timer3, Timer4, Timer5;
     std::unique_ptr<shell::Trayschale> tray;
+    // The clipboard viewer and the colour show are reached through the menu.
+    extras::Extras extras{*programm, dienste.zwischenablage, Timer3};
     QList<int> geschlossen;
 };
 

@@ -141,7 +141,6 @@ TEST_F(TrayTest, UmschalterOhneRückfrage) {
         QStringList meldungenAn, meldungenAus;
     };
     const Fall fälle[] = {
-        {"LPT_an", &Menüzustand::LPT_an, {}, {}},
         {"ResSparen", &Menüzustand::ResSparen, {}, {}},
         {"QuoteAn",
          &Menüzustand::QuoteAn,
@@ -150,7 +149,7 @@ TEST_F(TrayTest, UmschalterOhneRückfrage) {
         {"mnAnimiertesIcon", &Menüzustand::mnAnimiertesIcon, {}, {}},
     };
     int quotes = 0;
-    tray->anbindung().QuoteZeigen = [&] { ++quotes; };
+    programm->aktionen.registrieren(QStringLiteral("QuoteZeigen"), [&] { ++quotes; });
     for (const Fall& f : fälle) {
         const bool vorher = programm->menü.*f.feld;
         for (int i = 0; i < 2; ++i) {
@@ -194,21 +193,35 @@ TEST_F(TrayTest, LetzteTastenBeschriftung) {
 }
 
 TEST_F(TrayTest, WerkzeugeAndererTeileWerdenAufgerufen) {
-    QStringList aufrufe;
-    auto& a = tray->anbindung();
-    a.BenutzerFensterZeigen = [&] { aufrufe << "Benutzer"; };
-    a.MultiKopFensterUmschalten = [&] { aufrufe << "MultiKop"; };
-    a.VeraZuzoFensterZeigen = [&] { aufrufe << "VeraZuzo"; };
-    bool dazara = false;
-    a.DazaraFensterUmschalten = [&] { return dazara = !dazara; };
+    form.stellvertreten({"BenutzersteuerungAnz", "MultiKopieren", "VeraZuzoAkt", "DazaraAkt"});
     for (const char* name :
          {"BenutzersteuerungAnz", "MultiKopieren", "VeraZuzoAkt", "IntelliWexa", "DazaraAkt"})
         baum().punkt(name)->trigger();
-    EXPECT_EQ(aufrufe, (QStringList{"Benutzer", "MultiKop", "VeraZuzo"}));
-    EXPECT_EQ(form.intelliWexa, 1);
+    EXPECT_EQ(form.ausgeführt, (QStringList{"BenutzersteuerungAnz", "MultiKopieren", "VeraZuzoAkt",
+                                            "IntelliWexa", "DazaraAkt"}));
     EXPECT_TRUE(baum().häkchen("DazaraAkt"));
     baum().punkt("DazaraAkt")->trigger();
     EXPECT_FALSE(baum().häkchen("DazaraAkt"));
+}
+
+// The menu reaches a feature registered after it was built, and an item
+// whose action has a check state shows that state, not Qt's own toggle.
+TEST_F(TrayTest, späterRegistrierteAktionWirdErreichtUndZeigtIhrHäkchen) {
+    bool an = false;
+    int läufe = 0;
+    programm->aktionen.registrieren(
+        QStringLiteral("EUmrechner"),
+        [&] {
+            ++läufe;
+            an = läufe == 2; // stays unchecked at the first run
+        },
+        [&] { return an; });
+    baum().punkt("EUmrechner")->trigger();
+    EXPECT_EQ(läufe, 1);
+    EXPECT_FALSE(baum().häkchen("EUmrechner"));
+    baum().punkt("EUmrechner")->trigger();
+    EXPECT_EQ(läufe, 2);
+    EXPECT_TRUE(baum().häkchen("EUmrechner"));
 }
 
 TEST_F(TrayTest, PunkteOhneAnbindungTunNichts) {

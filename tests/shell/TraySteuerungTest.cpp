@@ -92,7 +92,7 @@ TEST_F(TrayTest, LightBleibtImSparmodusAuchBeimÜberfahren) {
 
 TEST_F(TrayTest, FarbwechselHältDieAnimationAn) {
     int angehalten = 0;
-    tray->anbindung().AnimationStoppen = [&] { ++angehalten; };
+    programm->aktionen.registrieren(QStringLiteral("AnimationStoppen"), [&] { ++angehalten; });
     form.IconFarbe(QStringLiteral("Rot"));
     form.IconFarbe(QStringLiteral("Blau"));
     EXPECT_EQ(angehalten, 2);
@@ -147,13 +147,13 @@ TEST_F(TrayTest, SparmodusAnUndAus) {
     QStringList aufrufe;
     auto& a = tray->anbindung();
     a.Timer2Einmal = [&] { aufrufe << "Timer2"; };
-    a.FernbedienungIntervall = [&](int ms) { aufrufe << QString::number(ms); };
+    programm->aktionen.registrieren(QStringLiteral("FernbedienungLangsam"), [&] { aufrufe << "2000"; });
+    programm->aktionen.registrieren(QStringLiteral("FernbedienungNormal"), [&] { aufrufe << "300"; });
     a.LadeFensterEntladen = [&] { aufrufe << "Lade"; };
     programm->einstellungen.fernbedienungAn = true;
     programm->menü.ResSparen = true;
     programm->hochlast = true;
 
-    form.ResSparenAkt(true); // the base form does nothing; the tray does the work
     steuerung().ResSparenAkt(true);
     EXPECT_EQ(Timer1.interval(), 2000);
     EXPECT_EQ(programm->intervalle[Timer1Platz], 2000);
@@ -180,14 +180,9 @@ TEST_F(TrayTest, SparmodusAnUndAus) {
 // The status tick and the tray on the same timers, wired as the main form
 // wires them: the tick's answer becomes Timer1's next interval.
 TEST_F(TrayTest, SparmodusEndetUndBeginntWiederAufDenEchtenTimern) {
-    struct Tickform final : Hauptform {
-        using Hauptform::Hauptform;
-        shell::Traysteuerung* steuerung = nullptr;
-        void ResSparenAkt(bool an) override { steuerung->ResSparenAkt(an); }
-    } tickform(*programm);
-    tickform.steuerung = &steuerung();
+    form.beiSparen = [this](bool an) { steuerung().ResSparenAkt(an); };
     qint16 last = 0;
-    shell::Statustick tick(*programm, tickform, [&] { return last; });
+    shell::Statustick tick(*programm, form, [&] { return last; });
     steuerung().erstellen();
     programm->menü.ResSparen = true;
     programm->intervalle[Timer1Platz] = 500;

@@ -41,7 +41,6 @@ void taste(QWidget& w, int key) {
 class FensterTest : public Zeitumgebung {
 protected:
     FensterTest() : zeit(*programm, form, dienste(), [this] { ++programmEnde; }) {
-        form.zeit = &zeit;
         zeit.countdownHäkchenGeändert = [this](bool an) { häkchen << an; };
     }
     void antworten(const QString& a) { erwarteFrage(QStringLiteral("Countdown initialisieren"), frage, a); }
@@ -277,7 +276,7 @@ TEST_F(FensterTest, weckerfensterTastenFokusUndZurücksetzen) {
     EXPECT_EQ(programm->einstellungen.weckTitel, "Eigener Titel");
 
     // Off closes the window: shown again, it has its first contents.
-    form.WeckDeaktivieren_Click();
+    programm->aktionen.ausführen(QStringLiteral("WeckDeaktivieren"));
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(zeit.wecker().scharf());
     zeit.WeckEinstell_Click();

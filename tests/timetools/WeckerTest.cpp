@@ -142,11 +142,11 @@ TEST_F(WeckerTest, einModusWechselHältDenWeckerAnUndDeaktivierenSetztDasFenster
     wecker.WeckRunterfahrenCheck = true;
     wecker.RMinEinstell = "3";
     ASSERT_EQ(stellen("8", "5"), Wecker::Ergebnis::Scharf);
-    form.VorQMT_Click();
+    programm->aktionen.ausführen(QStringLiteral("VorQMT"));
     wecker.VorQMT_Click();
     EXPECT_FALSE(wecker.scharf());
     EXPECT_EQ(e.weckTitel, "Eigen");
-    form.WeckDeaktivieren_Click();
+    programm->aktionen.ausführen(QStringLiteral("WeckDeaktivieren"));
     wecker.WeckDeaktivieren_Click();
     EXPECT_EQ(e.weckStdBox, "");
     EXPECT_EQ(e.weckMinBox, "");
@@ -170,7 +170,7 @@ TEST_F(WeckerTest, weckZeitenZeigtDieVoreinstellung) {
 // The preset schedule on the status tick.
 class VoreinstellungTest : public WeckerTest {
 protected:
-    VoreinstellungTest() { form.VorQMT_Click(); }
+    VoreinstellungTest() { programm->aktionen.ausführen(QStringLiteral("VorQMT")); }
     // One status tick; the title of the reminder it gave, or empty.
     QString tickUm(int tag, int h, int m, int s = 0) {
         amTag(tag, h, m, s);
@@ -212,16 +212,16 @@ TEST_F(VoreinstellungTest, nachZwanzigUhrKeinFeierabendUndAusUndWiederAnWiederho
     EXPECT_EQ(tickUm(5, 20, 0, 1), "");
     erwarteErinnerung("FEIERABEND!!", "Los, Feierabend!");
     EXPECT_EQ(tickUm(5, 20, 0, 0), "FEIERABEND!!");
-    form.WeckDeaktivieren_Click();
+    programm->aktionen.ausführen(QStringLiteral("WeckDeaktivieren"));
     wecker.WeckDeaktivieren_Click();
     EXPECT_EQ(tickUm(5, 19, 59, 0), "");
-    form.VorQMT_Click();
+    programm->aktionen.ausführen(QStringLiteral("VorQMT"));
     erwarteErinnerung("FEIERABEND!!", "Los, Feierabend!");
     EXPECT_EQ(tickUm(5, 19, 59, 1), "FEIERABEND!!");
     // A user alarm clears the reminders as well.
-    form.weckerAktivieren();
+    programm->aktionen.ausführen(QStringLiteral("Wecker_an"));
     EXPECT_EQ(tickUm(5, 19, 59, 2), "");
-    form.VorQMT_Click();
+    programm->aktionen.ausführen(QStringLiteral("VorQMT"));
     erwarteErinnerung("FEIERABEND!!", "Los, Feierabend!");
     EXPECT_EQ(tickUm(5, 19, 59, 3), "FEIERABEND!!");
 }
@@ -244,14 +244,12 @@ TEST_F(WeckerNeustartTest, gestellterWeckerÜberlebtDenNeustart) {
     programm->aktuellerBenutzer = sim.system.computer;
     {
         zeit::Zeitfunktionen zeit(*programm, form, dienste(), [] {});
-        form.zeit = &zeit;
         auto& e = programm->einstellungen;
         e.weckStdBox = "8";
         e.weckMinBox = "5";
         e.weckTitel = "Weck!";
         ASSERT_EQ(zeit.wecker().OKButton_Click(), Wecker::Ergebnis::Scharf);
-        Einstellungsspeicher(*programm, form).WriteIni();
-        form.zeit = nullptr;
+        Einstellungsspeicher(*programm).WriteIni();
     }
     const QStringList ini = zeilen("Wexa.ini");
     for (const char* zeile :
@@ -260,10 +258,9 @@ TEST_F(WeckerNeustartTest, gestellterWeckerÜberlebtDenNeustart) {
 
     Programm neu(sim.plattform(), ordner());
     neu.beschäftigt = false;
-    test::Zeitform neueForm(neu);
+    test::Testform neueForm(neu);
     zeit::Zeitfunktionen zeit(neu, neueForm, dienste(), [] {});
-    neueForm.zeit = &zeit;
-    ASSERT_TRUE(Einstellungsspeicher(neu, neueForm).laden());
+    ASSERT_TRUE(Einstellungsspeicher(neu).laden());
     EXPECT_EQ(neu.einstellungen.weckStdBox, "08");
     EXPECT_EQ(neu.einstellungen.weckMinBox, "05");
     EXPECT_EQ(neu.einstellungen.weckTitel, "Weck!");
@@ -275,9 +272,8 @@ TEST_F(WeckerNeustartTest, gestellterWeckerÜberlebtDenNeustart) {
 TEST_F(WeckerNeustartTest, gespeicherteFalscheStundeMeldetSichBeimStartUndBleibtAus) {
     schreibe("Wexa.ini", "WeckStd= 25\r\nWeckMin= 0\r\nWecker_an= Wahr\r\nWeckerQMT= Falsch\r\n");
     zeit::Zeitfunktionen zeit(*programm, form, dienste(), [] {});
-    form.zeit = &zeit;
     erwarteBox(fatal, "Stundenangabe überprüfen!\r25 zählt nicht!", vbCritical);
-    ASSERT_TRUE(Einstellungsspeicher(*programm, form).laden());
+    ASSERT_TRUE(Einstellungsspeicher(*programm).laden());
     EXPECT_FALSE(zeit.wecker().scharf());
     EXPECT_TRUE(programm->menü.WeckDeaktivieren);
     EXPECT_FALSE(programm->menü.WeckEinstell);
@@ -286,8 +282,7 @@ TEST_F(WeckerNeustartTest, gespeicherteFalscheStundeMeldetSichBeimStartUndBleibt
 TEST_F(WeckerNeustartTest, voreinstellungAusDerDatei) {
     schreibe("Wexa.ini", "WeckerQMT= Wahr\r\n");
     zeit::Zeitfunktionen zeit(*programm, form, dienste(), [] {});
-    form.zeit = &zeit;
-    ASSERT_TRUE(Einstellungsspeicher(*programm, form).laden());
+    ASSERT_TRUE(Einstellungsspeicher(*programm).laden());
     EXPECT_TRUE(programm->menü.VorQMT);
     amTag(6, 15, 0);
     erwarteBox("FREITAG-FEIERABEND!!", "Los, Feierabend, und das zum Freitag!", vbOKOnly);

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/Hauptform.h"
 #include "platform/sim/SimTraydienste.h"
 #include "platform/sim/SimZeitdienste.h"
+#include "support/Testform.h"
 #include "support/Testumgebung.h"
 #include "timetools/Zeitfunktionen.h"
 
@@ -16,36 +16,6 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 
 namespace wexa::test {
-
-// A main form that records notifications and icon colours and, once time
-// tools are attached, hands the alarm handlers to them as the tray form does.
-class Zeitform : public Hauptform {
-public:
-    using Hauptform::Hauptform;
-    void MeldungAnzeigen(const QString& a, const QString& b, int ms) override {
-        meldungen << a + QLatin1Char('|') + b + QLatin1Char('|') + QString::number(ms);
-    }
-    void IconFarbe(const QString& farbe) override {
-        Hauptform::IconFarbe(farbe);
-        farben << farbe;
-    }
-    void weckerAktivieren() override {
-        if (zeit)
-            zeit->weckerAktivieren();
-        else
-            Hauptform::weckerAktivieren();
-    }
-    void WeckDeaktivieren_Click() override {
-        Hauptform::WeckDeaktivieren_Click();
-        if (zeit) zeit->WeckDeaktivieren_Click();
-    }
-    void VorQMT_Click() override {
-        Hauptform::VorQMT_Click();
-        if (zeit) zeit->VorQMT_Click();
-    }
-    QStringList meldungen, farben;
-    zeit::Zeitfunktionen* zeit = nullptr;
-};
 
 // The simulated program with the time tools' facilities, not busy, at a
 // chosen moment (2 March 2026 is a Monday).
@@ -70,7 +40,7 @@ protected:
     plattform::sim::SimSitzung sitzung;
     plattform::sim::SimBildschirmschoner schoner;
     plattform::sim::SimSignalton ton;
-    Zeitform form{*programm};
+    Testform form{*programm};
 };
 
 } // namespace wexa::test

@@ -6,7 +6,7 @@ namespace wexa::plattform {
 class Dialoge;
 }
 
-namespace wexa::shell {
+namespace wexa::extras {
 
 // The image control of the picture window: draws its picture either as it is
 // (top left) or stretched to the control with its proportions kept.
@@ -55,4 +55,4 @@ private:
     float m_seitenverhältnis = 1.0f;
 };
 
-} // namespace wexa::shell
+} // namespace wexa::extras

@@ -37,7 +37,7 @@ protected:
             });
         };
     }
-    shell::Fächer& fächer() { return teil->fächer; }
+    tasten::Fächer& fächer() { return teil->fächer; }
 
     // The program answers the keystroke at once, or `antwortNachMs` later on
     // the simulated clock (seen while events run).
@@ -107,7 +107,7 @@ TEST_F(FächerTest, KopierenOhneAuswahlLässtDasFachStehen) {
     fächer().FachKopieren(5);
     EXPECT_EQ(fächer().fach(5).inhalt, QStringLiteral("bleibt"));
     EXPECT_EQ(tastatur.ablage.Bild(), bild(qRgb(1, 2, 3)));
-    EXPECT_GE(sim.uhr.GetTickCount() - vorher, shell::Fächer::ankunftMs) << "wartet auf die Auswahl";
+    EXPECT_GE(sim.uhr.GetTickCount() - vorher, tasten::Fächer::ankunftMs) << "wartet auf die Auswahl";
     EXPECT_EQ(form.meldungen, QStringList{QStringLiteral("Fach 5|nichts kopiert|1000")});
 }
 
@@ -153,7 +153,7 @@ TEST_F(FächerTest, EinfügenWartetBisDerEmpfängerAbgeholtHat) {
     holtAb = false;
     const qint64 vorher = sim.uhr.GetTickCount();
     fächer().FachEinfügen(1);
-    EXPECT_GE(sim.uhr.GetTickCount() - vorher, shell::Fächer::ankunftMs);
+    EXPECT_GE(sim.uhr.GetTickCount() - vorher, tasten::Fächer::ankunftMs);
 
     holtAb = true;
     const qint64 dann = sim.uhr.GetTickCount();
@@ -280,8 +280,8 @@ TEST_F(FächerTest, KlemmendeTastenBrechenAbStattStrgVZuVerfälschen) {
 
 class MultiKopFensterTest : public FächerTest {
 protected:
-    shell::MultiKopFenster& fenster() {
-        if (!m_fenster) m_fenster = std::make_unique<shell::MultiKopFenster>(*programm, fächer());
+    tasten::MultiKopFenster& fenster() {
+        if (!m_fenster) m_fenster = std::make_unique<tasten::MultiKopFenster>(*programm, fächer());
         return *m_fenster;
     }
     void klicke(QWidget& w) {
@@ -289,7 +289,7 @@ protected:
                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&w, &drücken);
     }
-    std::unique_ptr<shell::MultiKopFenster> m_fenster;
+    std::unique_ptr<tasten::MultiKopFenster> m_fenster;
 };
 
 TEST_F(MultiKopFensterTest, ÜbersichtZeigtJedesFach) {

@@ -9,7 +9,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace wexa::shell {
+namespace wexa::tasten {
 
 MultiKopFenster::MultiKopFenster(Programm& programm, Fächer& fächer, QWidget* parent)
     : QWidget(parent), m_p(programm), m_fächer(fächer) {
@@ -148,4 +148,4 @@ bool MultiKopFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QWidget::eventFilter(objekt, ereignis);
 }
 
-} // namespace wexa::shell
+} // namespace wexa::tasten

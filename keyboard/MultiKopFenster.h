@@ -14,7 +14,7 @@ namespace wexa {
 class Programm;
 }
 
-namespace wexa::shell {
+namespace wexa::tasten {
 
 class Fächer;
 
@@ -61,4 +61,4 @@ private:
     Fächer& m_fächer;
 };
 
-} // namespace wexa::shell
+} // namespace wexa::tasten

@@ -14,7 +14,7 @@ class Tastenstatus;
 }
 } // namespace wexa
 
-namespace wexa::shell {
+namespace wexa::tasten {
 
 class Fächer;
 
@@ -60,4 +60,4 @@ private:
     bool m_läuft = false;
 };
 
-} // namespace wexa::shell
+} // namespace wexa::tasten

@@ -10,7 +10,7 @@ namespace wexa {
 class Programm;
 }
 
-namespace wexa::shell {
+namespace wexa::extras {
 
 // The colour show's window: the time of day and the weekday on a background
 // the colour walk repaints, a slider for the walk's speed, Esc to close.
@@ -45,4 +45,4 @@ private:
     QSlider* m_geschwindigkeit;
 };
 
-} // namespace wexa::shell
+} // namespace wexa::extras

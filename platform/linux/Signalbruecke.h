@@ -2,7 +2,7 @@
 #include <QObject>
 #include <QSocketNotifier>
 
-namespace wexa::shell {
+namespace wexa::plattform {
 
 // Turns the ways the desktop asks a program to end into close modes on the
 // event loop: SIGINT = 0, SIGHUP, session end and system shut-down = 2,
@@ -27,4 +27,4 @@ private:
     QSocketNotifier* m_notifier = nullptr;
 };
 
-} // namespace wexa::shell
+} // namespace wexa::plattform

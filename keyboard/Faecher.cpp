@@ -3,7 +3,7 @@
 #include "core/Hauptform.h"
 #include "core/Programm.h"
 
-namespace wexa::shell {
+namespace wexa::tasten {
 
 namespace {
 
@@ -176,4 +176,4 @@ void Fächer::FachEinfügen(int n) {
     if (a.HältEigenes()) zurücklegen(gesichert);
 }
 
-} // namespace wexa::shell
+} // namespace wexa::tasten

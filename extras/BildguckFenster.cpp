@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace wexa::shell {
+namespace wexa::extras {
 
 Bildflaeche::Bildflaeche(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("Image1"));
@@ -109,4 +109,4 @@ void BildguckFenster::contextMenuEvent(QContextMenuEvent* e) {
     menü.exec(e->globalPos());
 }
 
-} // namespace wexa::shell
+} // namespace wexa::extras

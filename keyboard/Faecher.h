@@ -12,7 +12,7 @@ class Hauptform;
 class Programm;
 } // namespace wexa
 
-namespace wexa::shell {
+namespace wexa::tasten {
 
 // One clipboard compartment. The type is empty for an empty compartment,
 // "Text" or "Grafik"; a picture compartment holds the picture itself.
@@ -62,4 +62,4 @@ private:
     std::array<Fach, 10> m_fächer{};
 };
 
-} // namespace wexa::shell
+} // namespace wexa::tasten

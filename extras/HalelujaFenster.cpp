@@ -8,7 +8,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-namespace wexa::shell {
+namespace wexa::extras {
 
 HalelujaFenster::HalelujaFenster(Programm& p, QTimer& farbzeitgeber, std::function<void()> schließen,
                                  QWidget* eltern)
@@ -88,11 +88,11 @@ void HalelujaFenster::keyPressEvent(QKeyEvent* e) {
     hide();
 }
 
-} // namespace wexa::shell
+} // namespace wexa::extras
 
-namespace wexa::shell {
+namespace wexa::extras {
 void HalelujaFenster::hideEvent(QHideEvent* e) {
     m_uhr.stop();
     QWidget::hideEvent(e);
 }
-} // namespace wexa::shell
+} // namespace wexa::extras

@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace wexa::shell {
+namespace wexa::plattform {
 
 namespace {
 int g_socket[2] = {-1, -1}; // the one process-wide resource a signal handler may touch
@@ -75,4 +75,4 @@ void Signalbruecke::herunterfahren(bool beginnt) {
     if (beginnt) Q_EMIT beendenAngefordert(2);
 }
 
-} // namespace wexa::shell
+} // namespace wexa::plattform
