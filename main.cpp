@@ -5,12 +5,16 @@
 #include "extras/Extrafunktionen.h"
 #include "extras/Extras.h"
 #include "keyboard/TastaturTeil.h"
+#include "lpt/Portfunktionen.h"
 #include "monitor/CpuLoad.h"
+#include "monitor/PegelFenster.h"
+#include "platform/Portzugang.h"
 #include "platform/linux/LinuxPlattform.h"
 #include "platform/linux/LinuxProzessorlast.h"
 #include "platform/linux/LinuxTastatur.h"
 #include "platform/linux/LinuxTraydienste.h"
 #include "platform/linux/LinuxZeitdienste.h"
+#include "platform/linux/PpdevPort.h"
 #include "platform/linux/Signalbruecke.h"
 #include "shell/LadeFenster.h"
 #include "shell/Menuefeld.h"
@@ -67,6 +71,19 @@ int main(int argc, char* argv[]) {
     menüfeld.trayEinrichten(traydienste.dienste());
     // The calculators register their actions in the action table.
     wexa::rechner::Rechenfunktionen rechner(programm, menüfeld);
+    // The parallel ports: the real one through ppdev where the kernel has it
+    // and lets us use it, else the simulation, announced once per address.
+    wexa::plattform::PpdevQuelle ppdev;
+    wexa::plattform::Portzugang portzugang(ppdev, [&programm, &menüfeld](qint16 basis, const QString& grund) {
+        programm.FehlerLog(0, grund + QStringLiteral(" – Simulation"),
+                           QStringLiteral("Parallelport ") + QString::number(basis));
+        menüfeld.MeldungAnzeigen(QStringLiteral("LPT: Simulation"), grund, 4000);
+    });
+    // The port tools and the load meter register their actions too.
+    wexa::lpt::Portfunktionen porttools(programm, menüfeld, portzugang, [&menüfeld] {
+        menüfeld.schließen(static_cast<int>(wexa::Schließmodus::Programmcode));
+    });
+    wexa::monitor::Pegelfunktionen pegel(programm, menüfeld, cpuLast, portzugang);
     // The resource-saving mode unloads the splash if it is still there.
     menüfeld.tray()->anbindung().LadeFensterEntladen = [&lade] { lade.entladen(); };
 

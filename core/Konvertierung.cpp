@@ -21,7 +21,36 @@ LaufzeitFehler LaufzeitFehler::typUnverträglich() {
     return {13, QStringLiteral("Typen unverträglich")};
 }
 
+namespace {
+// "&H" and "&O" literals: hexadecimal or octal digits up to the first other
+// character. Up to 16 bits they read as a signed 16-bit value ("&HFFFF" is
+// -1), up to 32 bits as a signed 32-bit value; more raises an overflow.
+double basisZahl(QStringView text, int basis) {
+    quint64 wert = 0;
+    for (const QChar c : text) {
+        const int ziffer =
+            c.isDigit() ? c.unicode() - '0'
+            : (basis == 16 && c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F'))
+                ? c.toUpper().unicode() - 'A' + 10
+                : -1;
+        if (ziffer < 0 || ziffer >= basis) break;
+        wert = wert * basis + ziffer;
+        if (wert > 0xFFFFFFFFull) throw LaufzeitFehler::überlauf();
+    }
+    if (wert <= 0xFFFF) return static_cast<qint16>(static_cast<quint16>(wert));
+    return static_cast<qint32>(static_cast<quint32>(wert));
+}
+} // namespace
+
 double Val(QStringView text) {
+    qsizetype anfang = 0;
+    while (anfang < text.size() && text[anfang].isSpace())
+        ++anfang;
+    if (text.size() - anfang >= 2 && text[anfang] == QLatin1Char('&')) {
+        const QChar art = text[anfang + 1].toUpper();
+        if (art == QLatin1Char('H')) return basisZahl(text.mid(anfang + 2), 16);
+        if (art == QLatin1Char('O')) return basisZahl(text.mid(anfang + 2), 8);
+    }
     QString zahl;
     bool ziffern = false, punkt = false, exponent = false, exponentZiffern = false;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -38,7 +38,6 @@ void Menübefehle::registrieren() {
         {"AlleMenüpunkte", &Menübefehle::AlleMenüpunkte_Click, &Menüzustand::AlleMenüpunkte},
         {"WexaTaskman", &Menübefehle::WexaTaskman_Click, &Menüzustand::WexaTaskman},
         {"MeldungenAnz", &Menübefehle::MeldungenAnz_Click, &Menüzustand::MeldungenAnz},
-        {"LPT_an", &Menübefehle::LPT_an_Click, &Menüzustand::LPT_an},
         {"mnAnimiertesIcon", &Menübefehle::mnAnimiertesIcon_Click, &Menüzustand::mnAnimiertesIcon},
         {"Screensvr", &Menübefehle::Screensvr_Click},
         {"openCD", &Menübefehle::openCD_Click},
@@ -76,14 +75,6 @@ void Menübefehle::registrieren() {
             QString::fromUtf8(name), [this, handler = handler] { (this->*handler)(); }, std::move(häkchen));
         m_namen << QString::fromUtf8(name);
     }
-    const auto cpuLastAn = [this] { return m_p.einstellungen.cpuLastAn; };
-    aktionen.registrieren(
-        QStringLiteral("CPU_Last_Anz"), [this] { CPU_Last_Anz_Click(); }, cpuLastAn);
-    m_namen << QStringLiteral("CPU_Last_Anz");
-    // A stored setting switches the load meter on without the notification.
-    aktionen.registrieren(
-        QStringLiteral("CPU_Last_an"), [this] { m_p.einstellungen.cpuLastAn = true; }, cpuLastAn);
-    m_namen << QStringLiteral("CPU_Last_an");
     // The chatbot's item keeps its check mark until the chatbot takes it over.
     if (!aktionen.vorhanden(QStringLiteral("DazaraAkt"))) {
         aktionen.registrieren(QStringLiteral("DazaraAkt"), [] {});
@@ -184,10 +175,6 @@ void Menübefehle::WexaTaskman_Click() {
 void Menübefehle::MeldungenAnz_Click() {
     m_p.menü.MeldungenAnz = !m_p.menü.MeldungenAnz;
     m_p.meldungenAn = m_p.menü.MeldungenAnz;
-}
-
-void Menübefehle::LPT_an_Click() {
-    m_p.menü.LPT_an = !m_p.menü.LPT_an;
 }
 
 void Menübefehle::mnAnimiertesIcon_Click() {

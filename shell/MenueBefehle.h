@@ -43,7 +43,6 @@ public:
     void AlleMenüpunkte_Click();
     void WexaTaskman_Click();
     void MeldungenAnz_Click();
-    void LPT_an_Click();
     void mnAnimiertesIcon_Click();
     void Autostart_Click();
     void QuoteAn_Click();
@@ -65,7 +64,6 @@ public:
     void Taskman_Click();
     void User_Click();
     void Ausschalt_Click();
-    void CPU_Last_Anz_Click();
     void CPU_Daten_Click();
     QString Verbindungsart();
     // True after the system accepted to power off or log off: the session ends,

@@ -84,15 +84,6 @@ void Menübefehle::Ausschalt_Click() {
     m_f.IconFarbe(QStringLiteral("Blau"));
 }
 
-void Menübefehle::CPU_Last_Anz_Click() {
-    bool& an = m_p.einstellungen.cpuLastAn;
-    an = !an;
-    // The load meter shows or unloads itself as cpuLastAn says.
-    m_p.aktionen.ausführen(QStringLiteral("PegelTester"));
-    meldung(QStringLiteral("CPU-Auslastung"),
-            an ? QStringLiteral("geöffnet") : QStringLiteral("geschlossen"));
-}
-
 void Menübefehle::CPU_Daten_Click() {
     m_f.IconFarbe(QStringLiteral("Rot"));
     meldung(QStringLiteral("CPU-Daten"), QStringLiteral("abrufen..."), 4000);

@@ -15,6 +15,9 @@ struct ValFall {
     double erwartet;
 };
 class ValTest : public ::testing::TestWithParam<ValFall> {};
+TEST(ValBasis, zuGroßeHexzahlLäuftÜber) {
+    EXPECT_THROW(Val(u"&H123456789"), LaufzeitFehler);
+}
 TEST_P(ValTest, nimmtDieLängsteFührendeZahl) {
     EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(GetParam().text)), GetParam().erwartet) << GetParam().text;
 }
@@ -23,7 +26,10 @@ INSTANTIATE_TEST_SUITE_P(Fälle, ValTest,
                                            ValFall{"2.5", 2.5}, ValFall{"2,5", 2}, ValFall{"abc", 0},
                                            ValFall{"", 0}, ValFall{"-12x", -12}, ValFall{"1e3", 1000},
                                            ValFall{"1e", 1}, ValFall{".5", 0.5}, ValFall{"+7", 7},
-                                           ValFall{"3-4", 3}, ValFall{"888)", 888}));
+                                           ValFall{"3-4", 3}, ValFall{"888)", 888}, ValFall{"&H278", 632},
+                                           ValFall{" &h3bc", 956}, ValFall{"&HFFFF", -1},
+                                           ValFall{"&H10000", 65536}, ValFall{"&Hzz", 0}, ValFall{"&O17", 15},
+                                           ValFall{"&O9", 0}, ValFall{"&", 0}));
 
 TEST(Val, riesigeExponentenSindÜberlauf) {
     EXPECT_THROW(Val(u"1e400"), LaufzeitFehler);

@@ -313,20 +313,6 @@ TEST_F(TrayTest, ProzessorDaten) {
     baum().punkt("CPU_Daten")->trigger();
 }
 
-TEST_F(TrayTest, LastanzeigeUmschalten) {
-    QList<bool> pegel;
-    programm->aktionen.registrieren(QStringLiteral("PegelTester"),
-                                    [&] { pegel << programm->einstellungen.cpuLastAn; });
-    baum().punkt("CPU_Last_Anz")->trigger();
-    EXPECT_TRUE(programm->einstellungen.cpuLastAn);
-    EXPECT_TRUE(baum().häkchen("CPU_Last_Anz"));
-    baum().punkt("CPU_Last_Anz")->trigger();
-    EXPECT_FALSE(baum().häkchen("CPU_Last_Anz"));
-    EXPECT_EQ(pegel, (QList<bool>{true, false}));
-    EXPECT_EQ(form.meldungen,
-              (QStringList{"CPU-Auslastung/geöffnet/1000", "CPU-Auslastung/geschlossen/1000"}));
-}
-
 TEST_F(TrayTest, Laufzeiten) {
     sim.uhr.setzeTicks((26 * 3600 + 3 * 60 + 7) * 1000LL + 999);
     sim.dialoge.erwarte(msgBox("Benutzerfreundliche Information",

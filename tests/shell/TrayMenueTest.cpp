@@ -141,7 +141,6 @@ TEST_F(TrayTest, UmschalterOhneRückfrage) {
         QStringList meldungenAn, meldungenAus;
     };
     const Fall fälle[] = {
-        {"LPT_an", &Menüzustand::LPT_an, {}, {}},
         {"ResSparen", &Menüzustand::ResSparen, {}, {}},
         {"QuoteAn",
          &Menüzustand::QuoteAn,
