@@ -48,14 +48,21 @@ public:
     QString ComputerName() const override;
     QString Programmordner() const override;
     QString Programmname() const override;
+    QString Programmdatei() const override;
     QString Befehlszeile() const override;
     QLocale Gebietsschema() const override { return QLocale::system(); }
     bool PrevInstance() override;
     // Where the per-user, per-folder instance lock lives.
     static QString sperrdatei(const QString& programmordner);
+    // The folder of the program's files for an executable in exeOrdner: that
+    // folder itself for a copy run from a writable folder; for an installed
+    // copy (the folder is not writable, or it is the bin folder of an
+    // installation) the sub-folder "Wexa" of datenordner, created here.
+    static QString dateiordner(const QString& exeOrdner, bool beschreibbar, const QString& datenordner);
 
 private:
     std::unique_ptr<QLockFile> m_sperre;
+    mutable QString m_programmordner;
 };
 
 class LinuxPlattform {
