@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A desktop whose tray is a StatusNotifierItem host (KDE, GNOME with the
+# AppIndicator extension) and no XEmbed tray: Wexa registers its item with the
+# watcher, exports its menu over D-Bus, an activation opens the menu, and the
+# stand-in button stays away.
+#   tray_sni.sh WEXA SNI_WAECHTER_ATTRAPPE
+source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/tray_hilfen.sh"
+e2e_anfang "$1"
+WAECHTER=${2:?"Pfad der Wächter-Attrappe fehlt"}
+
+# The harness's desktop comes with an XEmbed tray: end it (it is ours).
+for pid in "${DESKTOP_PIDS[@]}"; do
+    [[ $(cat "/proc/$pid/comm" 2>/dev/null) == trayer ]] && desktop_prozess_beenden "$pid"
+done
+desktop__warte 10 bash -c '! xdotool search --classname trayer' || fehlschlag "trayer läuft noch"
+
+bus() { dbus-send --session --print-reply "$@" 2>&1; }
+waechter_da() {
+    bus --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
+        string:org.kde.StatusNotifierWatcher | grep -q 'boolean true'
+}
+PROTOKOLL=$E2E_ORDNER/sni.log
+: >"$PROTOKOLL"
+desktop_hintergrund "$WAECHTER" "$PROTOKOLL" >"$E2E_ORDNER/waechter.log" 2>&1
+desktop__warte 30 waechter_da || fehlschlag "die Wächter-Attrappe meldet sich nicht am Bus"
+
+wexa_starten
+warte_bis_geladen
+warte_auf_zeile "$PROTOKOLL" '^Item '
+DIENST=$(sed -n 's/^Item //p' "$PROTOKOLL" | head -n1)
+e2e_meldung "Eintrag: $DIENST"
+
+# The item's own properties and its exported menu.
+pruefe "Id des Eintrags" grep -q 'string "Wexa"' <<<"$(bus --dest="$DIENST" /StatusNotifierItem \
+    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:Id)"
+MENUE=$(bus --dest="$DIENST" /MenuBar com.canonical.dbusmenu.GetLayout int32:0 int32:-1 array:string:)
+pruefe "Menü ohne \"Wexa Beenden\": $MENUE" grep -q 'string "Wexa Beenden"' <<<"$MENUE"
+pruefe "Menü ohne \"Einstellungen\"" grep -q 'string "Einstellungen"' <<<"$MENUE"
+
+pruefe "ein Menü ist schon offen" test "$(offene_menues "$WEXA_PID")" -eq 0
+bus --dest="$DIENST" /StatusNotifierItem org.kde.StatusNotifierItem.Activate int32:640 int32:400 >/dev/null
+warte_auf_menue "$WEXA_PID"
+xdotool key Escape
+e2e__finde_fenster "Wexa-Knopf" "$WEXA_PID" && fehlschlag "der Ersatzknopf erscheint neben dem Host"
+
+kill -INT "$WEXA_PID"
+warte_auf_ende "$WEXA_PID"
+pruefe "Exit-Code $ENDE_CODE" test "$ENDE_CODE" -eq 0
+e2e_meldung "StatusNotifierItem: gut"
