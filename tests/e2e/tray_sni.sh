@@ -2,7 +2,9 @@
 # A desktop whose tray is a StatusNotifierItem host (KDE, GNOME with the
 # AppIndicator extension) and no XEmbed tray: Wexa registers its item with the
 # watcher, exports its menu over D-Bus, an activation opens the menu, and the
-# stand-in button stays away.
+# stand-in button stays away. "Programm autom. starten" clicked through the
+# exported menu writes the XDG autostart entry that starts this very program,
+# and clicked again removes it.
 #   tray_sni.sh WEXA SNI_WAECHTER_ATTRAPPE
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/tray_hilfen.sh"
@@ -43,6 +45,29 @@ bus --dest="$DIENST" /StatusNotifierItem org.kde.StatusNotifierItem.Activate int
 warte_auf_menue "$WEXA_PID"
 xdotool key Escape
 e2e__finde_fenster "Wexa-Knopf" "$WEXA_PID" && fehlschlag "der Ersatzknopf erscheint neben dem Host"
+
+# The id of an item in the exported layout: the first int32 of its struct.
+menuepunkt() {
+    bus --dest="$DIENST" /MenuBar com.canonical.dbusmenu.GetLayout int32:0 int32:-1 array:string: |
+        awk -v text="string \"$1\"" '/struct \{/ { neu = 1; next }
+            neu && $1 == "int32" { id = $2 } { neu = 0 }
+            index($0, text) { print id; exit }'
+}
+klicken() {
+    bus --dest="$DIENST" /MenuBar com.canonical.dbusmenu.Event int32:"$1" string:clicked variant:int32:0 uint32:0 \
+        >/dev/null
+}
+AUTOSTART=$XDG_CONFIG_HOME/autostart/Wexa.desktop
+ID=$(menuepunkt "Programm autom. starten")
+[[ $ID =~ ^[0-9]+$ ]] || fehlschlag "kein Menüpunkt \"Programm autom. starten\" im exportierten Menü"
+pruefe "Autostart-Eintrag gibt es schon" test ! -e "$AUTOSTART"
+klicken "$ID"
+warte_auf_zeile "$AUTOSTART" '^Exec='
+pruefe "Exec startet nicht dieses Programm: $(grep '^Exec=' "$AUTOSTART")" \
+    enthaelt_zeile "$AUTOSTART" "Exec=$PROGRAMMORDNER/Wexa -delay=10000"
+pruefe "Arbeitsordner" enthaelt_zeile "$AUTOSTART" "Path=$PROGRAMMORDNER"
+klicken "$ID"
+desktop__warte 30 test ! -e "$AUTOSTART" || fehlschlag "der Autostart-Eintrag bleibt"
 
 kill -INT "$WEXA_PID"
 warte_auf_ende "$WEXA_PID"
