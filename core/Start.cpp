@@ -357,8 +357,9 @@ void Startablauf::UhrSynchronisieren() {
     }
 }
 
+// The splash only carries the status line here; shown, it would pop up
+// over the user's work every hour.
 void Startablauf::stündlicherAbgleich() {
-    m_lade.zeigen();
     if (m_haken.updatePrüfen && m_haken.updatePrüfen()) {
         m_f.programmBeenden();
         return;

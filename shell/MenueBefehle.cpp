@@ -131,11 +131,30 @@ void Menübefehle::OpenIni_Click() {
 }
 
 void Menübefehle::OpenLogger_Click() {
-    m_p.plattform.starter.starteRolle(Rolle::Editor,
-                                      {m_p.programmordner + QStringLiteral("/WexaLogger.txt")});
-    m_p.Warten(100);
-    // The newest lines are at the end.
-    if (m_anbindung.TastenSenden) m_anbindung.TastenSenden(QStringLiteral("^{END}"));
+    if (m_editorWarten) return; // the editor of the previous click is still awaited
+    const QString datei = QStringLiteral("WexaLogger.txt");
+    if (!m_p.plattform.starter.starteRolle(Rolle::Editor, {m_p.programmordner + QLatin1Char('/') + datei}))
+        return;
+    // The newest lines are at the end: Ctrl+End, but only into the editor's own
+    // window. Sent blindly, the keys would land in whatever has the focus. The
+    // wait lets events run, so the tray stays responsive.
+    auto& fenster = m_p.plattform.fenster;
+    auto& uhr = m_p.plattform.uhr;
+    const qint64 anfang = uhr.GetTickCount();
+    m_editorWarten = true;
+    Fensterkennung editor = 0;
+    for (;;) {
+        if (!editor) editor = fenster.FensterMitTitelteil(datei);
+        if (editor && fenster.GetForegroundWindow() == editor) break;
+        if (editor) fenster.SetForegroundWindow(editor);
+        if (uhr.GetTickCount() - anfang >= 3000) {
+            editor = 0;
+            break;
+        }
+        m_p.Warten(100);
+    }
+    m_editorWarten = false;
+    if (editor && m_anbindung.TastenSenden) m_anbindung.TastenSenden(QStringLiteral("^{END}"));
 }
 
 void Menübefehle::BenutzersteuerungAnz_Click() {

@@ -112,6 +112,7 @@ private:
     QTimer& m_timer3;
     QString m_autostartPfad;
     bool m_sitzungEndet = false;
+    bool m_editorWarten = false;
     std::unique_ptr<BildguckFenster> m_bildguck;
     std::unique_ptr<HalelujaFenster> m_haleluja;
 };

@@ -22,9 +22,12 @@ void Menübefehle::openCD_Click() {
     meldung(QStringLiteral("CD/DVD-Laufwerke"), QStringLiteral("ausgeworfen"), 2000);
     m_f.IconFarbe(QStringLiteral("Grün"));
     for (const QString& gerät : m_dienste.laufwerke.optischeLaufwerke()) {
-        if (!m_dienste.laufwerke.auswerfen(gerät)) {
-            m_p.plattform.dialoge.MsgBox(QStringLiteral("Laufwerks-Fehler!!! (") + gerät + QLatin1Char(')'),
-                                         vbOKOnly, QStringLiteral("Fatal Error"));
+        QString grund;
+        if (!m_dienste.laufwerke.auswerfen(gerät, &grund)) {
+            // The reason tells the user what to do: close what uses the disc, authenticate.
+            QString text = QStringLiteral("Laufwerks-Fehler!!! (") + gerät + QLatin1Char(')');
+            if (!grund.isEmpty()) text += QLatin1Char('\r') + grund;
+            m_p.plattform.dialoge.MsgBox(text, vbOKOnly, QStringLiteral("Fatal Error"));
             m_f.IconFarbe(QStringLiteral("Blau"));
             return;
         }

@@ -22,6 +22,8 @@ namespace wexa::shell {
 Menüfeld::Menüfeld(Programm& programm, QWidget* parent) : QWidget(parent), Hauptform(programm) {
     setObjectName(QStringLiteral("Menüfeld"));
     Timer1.setInterval(500);
+    // The status tick stays on the second the clock synchronisation started it on.
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer2.setInterval(60000);
     Timer3.setInterval(10);
     Timer4.setInterval(100);

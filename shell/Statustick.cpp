@@ -206,8 +206,11 @@ int Statustick::Timer1_Timer(int intervall) {
     } catch (const LaufzeitFehler&) {
         // A value out of range ends this tick; the next one starts afresh.
     }
-    m_p.letzterTick = jetzt;
-    if (intervall >= 1000) return intervall; // the saving mode keeps its fixed pace
+    // The moment the tick ends: a reminder box it held open meanwhile is run
+    // time, not a standby for the next tick to subtract.
+    m_p.letzterTick = uhr.Now();
+    // Slot 1 holds the pace of the mode in force now, also when this tick
+    // switched the resource-saving mode on or off.
     return kompensiertesIntervall(m_p.intervalle[Timer1Platz], uhr.GetTickCount() - anfang);
 }
 

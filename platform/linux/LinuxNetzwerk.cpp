@@ -115,7 +115,9 @@ int LinuxNetzwerk::InternetGetConnectedState() {
         flags = *nm;
     else
         flags = nachRoutingTabelle();
-    if (proxyEingestellt()) flags |= VerbindungProxy;
+    // A configured proxy is how the machine reaches the internet only while
+    // it is connected at all: offline stays offline.
+    if (flags != 0 && proxyEingestellt()) flags |= VerbindungProxy;
     return flags;
 }
 

@@ -37,6 +37,7 @@ public:
 class X11Fenster final : public Fenster {
 public:
     Fensterkennung FindWindow(const QString& titel) override;
+    Fensterkennung FensterMitTitelteil(const QString& teil) override;
     bool SetForegroundWindow(Fensterkennung fenster) override;
     Fensterkennung GetForegroundWindow() override;
     QStringList Fensterklasse(Fensterkennung fenster) override;

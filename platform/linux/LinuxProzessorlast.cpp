@@ -49,9 +49,11 @@ Lastmessung LinuxProzessorlast::messen() {
     auto zuwachs = [](quint64 neu, quint64 alt) { return neu > alt ? static_cast<double>(neu - alt) : 0.0; };
     const double beschäftigt = zuwachs(jetzt->beschäftigt, vorher->beschäftigt);
     const double gesamt = beschäftigt + zuwachs(jetzt->leerlauf, vorher->leerlauf);
-    // Not one clock tick passed since the last reading: there is no share yet.
-    if (gesamt <= 0) return {lastUngültig, 0};
-    return {lastNeu, 100.0 * beschäftigt / gesamt};
+    // Not one clock tick passed since the last reading (two timers that read
+    // in the same moment): the share stands as it was, valid but not new.
+    if (gesamt <= 0) return m_anteil ? Lastmessung{lastGültig, *m_anteil} : Lastmessung{lastUngültig, 0};
+    m_anteil = 100.0 * beschäftigt / gesamt;
+    return {lastNeu, *m_anteil};
 }
 
 } // namespace wexa::plattform

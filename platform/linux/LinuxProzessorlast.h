@@ -9,7 +9,8 @@ namespace wexa::plattform {
 // Processor 0's busy share from the kernel's per-processor time counters
 // (the "cpu0" line of /proc/stat), taken between two consecutive readings.
 // The first reference is read on construction, so the first `messen()`
-// covers the time since then.
+// covers the time since then. A reading before the next clock tick repeats
+// the last share.
 class LinuxProzessorlast final : public Prozessorlast {
 public:
     explicit LinuxProzessorlast(QString statDatei = QStringLiteral("/proc/stat"));
@@ -29,6 +30,7 @@ private:
 
     QString m_datei;
     std::optional<Zeiten> m_vorher;
+    std::optional<double> m_anteil; // the last share measured
 };
 
 } // namespace wexa::plattform

@@ -40,12 +40,16 @@ private:
     QElapsedTimer m_nmStumm; // since NetworkManager last let a question time out
 };
 
-// Drives from /proc/sys/dev/cdrom/info, opened with the CDROMEJECT ioctl.
+// Drives from /proc/sys/dev/cdrom/info. Ejected through UDisks2 on the system
+// bus (the disc's file system unmounted first); where UDisks2 is missing,
+// with the CDROMEJECT ioctl.
 class LinuxLaufwerke final : public Laufwerke {
 public:
     QStringList optischeLaufwerke() override;
     bool auswerfen(const QString& gerät, QString* fehler) override;
     static QStringList laufwerkeAusInfo(const QByteArray& info);
+    // The reason for a failed system call, in German.
+    static QString systemGrund(int fehlernummer);
 };
 
 // Processors from /proc/cpuinfo.

@@ -1,12 +1,10 @@
 #include "LinuxTraydienste.h"
+#include "Systembus.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
-#include <QEventLoop>
 
 namespace wexa::plattform {
 
@@ -19,20 +17,8 @@ const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
 // An interactive request may wait for the user to authenticate.
 constexpr int antwortFrist = 120000;
 
-// Sends the call and lets window events run until the reply is there, so the
-// tray and the timers stay alive while the system decides.
 QDBusMessage aufrufen(const QDBusMessage& anfrage) {
-    QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected())
-        return QDBusMessage::createError(QStringLiteral("org.freedesktop.DBus.Error.NoServer"),
-                                         QStringLiteral("kein Systembus"));
-    QDBusPendingCallWatcher wächter(bus.asyncCall(anfrage, antwortFrist));
-    if (!wächter.isFinished()) {
-        QEventLoop schleife;
-        QObject::connect(&wächter, &QDBusPendingCallWatcher::finished, &schleife, &QEventLoop::quit);
-        schleife.exec();
-    }
-    return wächter.reply();
+    return systembusAufrufen(anfrage, antwortFrist);
 }
 
 bool erfolg(const QDBusMessage& antwort, QString* grund) {

@@ -58,9 +58,8 @@ QString fenstertitel(Display* d, Window w) {
     return {};
 }
 
-} // namespace
-
-Fensterkennung X11Fenster::FindWindow(const QString& titel) {
+// The first client window whose title passes `passt`.
+template <typename Bedingung> Fensterkennung fensterSuchen(Bedingung passt) {
     Anzeige anzeige;
     if (!anzeige.isValid()) return 0;
     Display* d = anzeige.d();
@@ -72,8 +71,18 @@ Fensterkennung X11Fenster::FindWindow(const QString& titel) {
     // Format-32 properties arrive as an array of longs.
     const auto* fenster = reinterpret_cast<const unsigned long*>(daten.get());
     for (unsigned long i = 0; i < n; ++i)
-        if (fenstertitel(d, fenster[i]) == titel) return fenster[i];
+        if (passt(fenstertitel(d, fenster[i]))) return fenster[i];
     return 0;
+}
+
+} // namespace
+
+Fensterkennung X11Fenster::FindWindow(const QString& titel) {
+    return fensterSuchen([&titel](const QString& t) { return t == titel; });
+}
+
+Fensterkennung X11Fenster::FensterMitTitelteil(const QString& teil) {
+    return fensterSuchen([&teil](const QString& t) { return t.contains(teil); });
 }
 
 bool X11Fenster::SetForegroundWindow(Fensterkennung fenster) {

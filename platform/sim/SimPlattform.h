@@ -91,10 +91,19 @@ public:
 
 class SimFenster final : public Fenster {
 public:
-    Fensterkennung FindWindow(const QString& titel) override { return fenster.value(titel, 0); }
+    Fensterkennung FindWindow(const QString& titel) override {
+        if (beiSuche) beiSuche();
+        return fenster.value(titel, 0);
+    }
+    Fensterkennung FensterMitTitelteil(const QString& teil) override {
+        if (beiSuche) beiSuche();
+        for (auto it = fenster.cbegin(); it != fenster.cend(); ++it)
+            if (it.key().contains(teil)) return it.value();
+        return 0;
+    }
     bool SetForegroundWindow(Fensterkennung f) override {
         vorgeholt.append(f);
-        if (f != 0) vordergrund = f;
+        if (f != 0 && aktivierbar) vordergrund = f;
         return f != 0;
     }
     Fensterkennung GetForegroundWindow() override { return vordergrund; }
@@ -103,6 +112,10 @@ public:
     QMap<Fensterkennung, QStringList> klassen;
     QList<Fensterkennung> vorgeholt;
     Fensterkennung vordergrund = 0;
+    // False: the window manager ignores activation requests (focus-stealing prevention).
+    bool aktivierbar = true;
+    // Runs at every search (lets a test make a window appear after a while).
+    std::function<void()> beiSuche;
 };
 
 class SimSystem final : public System {

@@ -10,6 +10,7 @@
 #include <sched.h>
 
 using wexa::monitor::clsCPUload;
+using wexa::plattform::lastGültig;
 using wexa::plattform::Lastmessung;
 using wexa::plattform::lastNeu;
 using wexa::plattform::lastUngültig;
@@ -203,9 +204,10 @@ TEST_F(StatDatei, anteilZwischenZweiLesungen) {
     EXPECT_EQ(m.status, lastNeu);
     EXPECT_DOUBLE_EQ(m.prozent, 75.0);
 
-    // No tick passed: there is no share to report.
+    // Read again before the next tick: the share stands as it was (valid, not new).
     m = quelle.messen();
-    EXPECT_EQ(m.status, lastUngültig);
+    EXPECT_EQ(m.status, lastGültig);
+    EXPECT_DOUBLE_EQ(m.prozent, 75.0);
 
     // The I/O-wait counter may go back; that counts as no idle time passing.
     schreibe("170 0 120 815 4 5 0 0 0 0");
@@ -216,6 +218,22 @@ TEST_F(StatDatei, anteilZwischenZweiLesungen) {
     schreibe("170 0 120 915 4 5 0 0 0 0");
     m = quelle.messen();
     EXPECT_DOUBLE_EQ(m.prozent, 0.0);
+}
+
+// The status tick and the 10-second tick read in the same moment: the second
+// reading finds no new tick and must not pull the average down to 0 (which
+// also broke the count of high-load ticks).
+TEST_F(StatDatei, zweiLesungenImSelbenAugenblick) {
+    schreibe("0 0 0 0 0 0 0 0 0 0");
+    LinuxProzessorlast quelle(pfad());
+    // Nothing to repeat yet: the first reading has no share before it.
+    EXPECT_EQ(quelle.messen().status, lastUngültig);
+    qint16 offset = 0;
+    clsCPUload cpu(quelle, offset);
+    schreibe("97 0 0 3 0 0 0 0 0 0");
+    EXPECT_EQ(cpu.Value(true), 97);
+    EXPECT_EQ(cpu.Value(true), 97);
+    EXPECT_EQ(cpu.count(), 2);
 }
 
 TEST_F(StatDatei, fehlendeDateiOderZeileIstUngueltig) {

@@ -54,8 +54,9 @@ TEST_F(NetzwerkDBus, ZustandUndVerbindungstyp) {
         dienstStarten(fall.zustand, QString::fromLatin1(fall.typ));
         LinuxNetzwerk netz;
         EXPECT_EQ(netz.InternetGetConnectedState(), fall.flags);
+        // A proxy is the way out only while there is one: offline stays offline.
         qputenv("https_proxy", "http://proxy:3128");
-        EXPECT_EQ(netz.InternetGetConnectedState(), fall.flags | VerbindungProxy);
+        EXPECT_EQ(netz.InternetGetConnectedState(), fall.flags ? fall.flags | VerbindungProxy : 0);
         qunsetenv("https_proxy");
         m_dienst.beenden();
     }

@@ -3,9 +3,11 @@
 #include "core/Hauptform.h"
 #include "core/Programm.h"
 #include "core/Start.h"
+#include "shell/Menuefeld.h"
 #include "support/Testumgebung.h"
 
 #include <QHash>
+#include <utility>
 
 using namespace wexa;
 using namespace wexa::shell;
@@ -16,13 +18,23 @@ namespace {
 class Tickform : public Hauptform {
 public:
     using Hauptform::Hauptform;
-    void ResSparenAkt(bool an) override { sparen << an; }
+    // Records the switch and sets Timer1's base interval as the tray does.
+    void ResSparenAkt(bool an) override {
+        sparen << an;
+        programm().intervalle[Timer1Platz] = an ? 2000 : 500;
+    }
     bool halelujaFarbe(int, int, int) override { return fensterDa; }
+    // A reminder box the user leaves open for a while: the tick waits meanwhile.
+    void erinnerungenPrüfen() override {
+        if (boxOffenMs > 0) uhr->vorstellen(std::exchange(boxOffenMs, 0));
+    }
     void timerAnhalten() override { ereignisse << QStringLiteral("aus"); }
     void timerStarten() override { ereignisse << QStringLiteral("an"); }
     QList<bool> sparen;
     QStringList ereignisse;
     bool fensterDa = true;
+    plattform::sim::SimUhr* uhr = nullptr;
+    qint64 boxOffenMs = 0;
 };
 
 class Splash : public Ladeanzeige {
@@ -42,6 +54,7 @@ protected:
     Status()
         : form(*programm), tick(*programm, form, [this] { return last(); }), ablauf(*programm, form, splash) {
         tick.setStartablauf(&ablauf);
+        form.uhr = &sim.uhr;
         programm->beschäftigt = false;
         programm->intervalle[Timer1Platz] = 500;
         programm->intervalle[Timer2Platz] = 60000;
@@ -140,6 +153,23 @@ TEST_F(Status, standbyZähltNichtAlsLaufzeit) {
     EXPECT_EQ(text("ProgLaufzeit"), QStringLiteral("Programm Laufzeit: 0 Tage, 0:00:30"));
 }
 
+// The time a break reminder stays open is run time, however long it takes.
+TEST_F(Status, offeneErinnerungZähltAlsLaufzeit) {
+    const std::pair<qint64, const char*> fälle[] = {
+        {10, "0:00:21"}, {29, "0:00:40"}, {31, "0:00:42"}, {15 * 60, "0:15:11"}};
+    for (const auto& [offen, erwartet] : fälle) {
+        SCOPED_TRACE(offen);
+        starteUm(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 0)));
+        laufen(10);
+        sim.uhr.vorstellen(500);
+        form.boxOffenMs = offen * 1000;
+        tick.Timer1_Timer(500);
+        sim.uhr.vorstellen(500);
+        tick.Timer1_Timer(500);
+        EXPECT_EQ(text("ProgLaufzeit").toStdString(), std::string("Programm Laufzeit: 0 Tage, ") + erwartet);
+    }
+}
+
 TEST_F(Status, sparmodusNachFünfSekundenHoherLast) {
     for (int intervall : {500, 480}) {
         form.sparen.clear();
@@ -156,11 +186,13 @@ TEST_F(Status, sparmodusNachFünfSekundenHoherLast) {
     }
     // In the saving mode the tick averages, and a load of 80 or less ends it.
     programm->hochlast = true;
+    programm->intervalle[Timer1Platz] = 2000;
     form.sparen.clear();
     lasten = {90, 80};
-    tick.Timer1_Timer(2000);
-    EXPECT_TRUE(form.sparen.isEmpty());
     EXPECT_EQ(tick.Timer1_Timer(2000), 2000);
+    EXPECT_TRUE(form.sparen.isEmpty());
+    // The tick that ends the mode hands back the normal pace.
+    EXPECT_EQ(tick.Timer1_Timer(2000), 500);
     EXPECT_EQ(form.sparen, QList<bool>{false});
     EXPECT_FLOAT_EQ(programm->cpuDurchschnitt, 85);
 }
@@ -200,7 +232,8 @@ TEST_F(Status, zehnMinutenSpeichernUndStündlichSynchronisieren) {
     EXPECT_EQ(splash.gezeigt, 0);
     tick.Timer2_Timer();
     EXPECT_EQ(tick.minutenZähler(), 0);
-    EXPECT_EQ(splash.gezeigt, 1);
+    // The splash gets its status line but never shows: nothing pops up every hour.
+    EXPECT_EQ(splash.gezeigt, 0);
     EXPECT_TRUE(splash.texte.contains(QStringLiteral("Synchronize")));
     EXPECT_EQ(form.ereignisse, (QStringList{QStringLiteral("aus"), QStringLiteral("an")}));
     EXPECT_TRUE(QFile::exists(datei(QStringLiteral("Wexa.ini"))));
@@ -258,4 +291,13 @@ TEST_F(Status, summenBeimBeendenUndNeustartDerLaufzeit) {
     tick.Timer1_Timer(500);
     EXPECT_EQ(text("ProgLaufzeit"), QStringLiteral("Programm Laufzeit: 0 Tage, 0:00:00"));
     EXPECT_EQ(programm->start.startzeitText, QStringLiteral("1:00:00"));
+}
+
+// The half-second tick keeps to the second it was started on; a coarse timer
+// may wander by a few per cent of its interval.
+class Hauptzeitgeber : public Testumgebung {};
+
+TEST_F(Hauptzeitgeber, statustickLäuftPräzise) {
+    shell::Menüfeld menüfeld(*programm);
+    EXPECT_EQ(menüfeld.Timer1.timerType(), Qt::PreciseTimer);
 }

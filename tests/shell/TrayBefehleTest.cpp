@@ -70,17 +70,60 @@ TEST_F(TrayTest, LeistungUndPreisEingeben) {
 }
 
 TEST_F(TrayTest, DateienImEditorÖffnen) {
-    QStringList tasten;
-    tray->anbindung().TastenSenden = [&](const QString& t) { tasten << t; };
     baum().punkt("OpenIni")->trigger();
     baum().punkt("OpenLogger")->trigger();
     ASSERT_EQ(sim.starter.starts.size(), 2);
     EXPECT_EQ(sim.starter.starts[0].programm, QStringLiteral("<Editor>"));
     EXPECT_EQ(sim.starter.starts[0].argumente, QStringList{datei("Wexa.ini")});
     EXPECT_EQ(sim.starter.starts[1].argumente, QStringList{datei("WexaLogger.txt")});
-    // The editor gets a moment before the jump to the newest lines.
-    EXPECT_GE(sim.uhr.geschlafenMs(), 100);
-    EXPECT_EQ(tasten, QStringList{"^{END}"});
+}
+
+// Ctrl+End goes to the editor's window once it is found and active, and
+// nowhere else: the user's own document must never get the keys.
+TEST_F(TrayTest, LogbuchSpringtNurImEditorAnsEnde) {
+    constexpr plattform::Fensterkennung editor = 42, andere = 7;
+    struct Fall {
+        const char* name;
+        bool gestartet;
+        qint64 erscheintNachMs; // -1: never
+        bool aktivierbar;
+        bool gesendet;
+    };
+    const Fall fälle[] = {
+        {"Editor sofort da", true, 0, true, true},
+        {"Editor nach 2 s da", true, 2000, true, true},
+        {"kein Editorfenster", true, -1, true, false},
+        {"Editor nach 3,5 s da", true, 3500, true, false},
+        {"Editor lässt sich nicht aktivieren", true, 0, false, false},
+        {"kein Editor startet", false, 0, true, false},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QStringList tasten;
+        tray->anbindung().TastenSenden = [&](const QString& t) {
+            tasten << t;
+            // The keys must reach the editor.
+            EXPECT_EQ(sim.fenster.GetForegroundWindow(), editor);
+        };
+        sim.starter.gelingt = f.gestartet;
+        sim.fenster.fenster.clear();
+        sim.fenster.fenster.insert(QStringLiteral("Mein Brief.odt - LibreOffice Writer"), andere);
+        sim.fenster.vordergrund = andere;
+        sim.fenster.aktivierbar = f.aktivierbar;
+        const qint64 anfang = sim.uhr.GetTickCount();
+        sim.fenster.beiSuche = [&] {
+            if (f.erscheintNachMs >= 0 && sim.uhr.GetTickCount() - anfang >= f.erscheintNachMs)
+                sim.fenster.fenster.insert(QStringLiteral("WexaLogger.txt (~/Wexa) - gedit"), editor);
+        };
+        baum().punkt("OpenLogger")->trigger();
+        EXPECT_EQ(tasten, f.gesendet ? QStringList{"^{END}"} : QStringList{});
+        // It waits three seconds at most, letting events run.
+        EXPECT_LE(sim.uhr.GetTickCount() - anfang, 3200);
+        if (!f.gesendet && f.gestartet) {
+            EXPECT_GE(sim.uhr.GetTickCount() - anfang, 3000);
+        }
+    }
+    sim.fenster.beiSuche = nullptr;
 }
 
 TEST_F(TrayTest, ProgrammeDerRollen) {
@@ -189,11 +232,12 @@ TEST_F(TrayTest, LaufwerkeAuswerfen) {
     EXPECT_EQ(form.meldungen, QStringList{"CD/DVD-Laufwerke/ausgeworfen/2000"});
     EXPECT_EQ(form.farben, (QStringList{"Grün", "Blau"}));
 
-    // A failing drive stops the run with its name.
+    // A failing drive stops the run with its name and the reason.
     dienste.laufwerke.ausgeworfen.clear();
     dienste.laufwerke.fehlerhaft = {"/dev/sr0"};
     form.farben.clear();
-    sim.dialoge.erwarte(msgBox("Fatal Error", "Laufwerks-Fehler!!! (/dev/sr0)", vbOKOnly, vbOK));
+    sim.dialoge.erwarte(
+        msgBox("Fatal Error", "Laufwerks-Fehler!!! (/dev/sr0)\rEingabe-/Ausgabefehler", vbOKOnly, vbOK));
     baum().punkt("openCD")->trigger();
     EXPECT_TRUE(dienste.laufwerke.ausgeworfen.isEmpty());
     EXPECT_EQ(form.farben, (QStringList{"Grün", "Blau"}));

@@ -1,5 +1,6 @@
 #include "TrayFixture.h"
 
+#include "shell/Statustick.h"
 #include "shell/Trayicons.h"
 #include "shell/Traysteuerung.h"
 
@@ -205,6 +206,49 @@ TEST_F(TrayTest, SparmodusAnUndAus) {
     EXPECT_EQ(aufrufe, QStringList{"300"});
     EXPECT_EQ(steuerung().tip(), "Wexa® Rev." + rev() + "\r\n- Exklusiv für anna -");
     EXPECT_EQ(form.iconFarbe(), QStringLiteral("Blau"));
+}
+
+// The status tick and the tray on the same timers, wired as the main form
+// wires them: the tick's answer becomes Timer1's next interval.
+TEST_F(TrayTest, SparmodusEndetUndBeginntWiederAufDenEchtenTimern) {
+    struct Tickform final : Hauptform {
+        using Hauptform::Hauptform;
+        shell::Traysteuerung* steuerung = nullptr;
+        void ResSparenAkt(bool an) override { steuerung->ResSparenAkt(an); }
+    } tickform(*programm);
+    tickform.steuerung = &steuerung();
+    qint16 last = 0;
+    shell::Statustick tick(*programm, tickform, [&] { return last; });
+    steuerung().erstellen();
+    programm->menü.ResSparen = true;
+    programm->intervalle[Timer1Platz] = 500;
+    Timer1.setInterval(500);
+    for (QTimer* t : {&Timer1, &Timer2, &Timer4, &Timer5})
+        t->start();
+    const auto ticken = [&](qint16 neueLast) {
+        last = neueLast;
+        sim.uhr.vorstellen(Timer1.interval());
+        Timer1.setInterval(tick.Timer1_Timer(Timer1.interval()));
+    };
+
+    for (int runde = 1; runde <= 2; ++runde) {
+        SCOPED_TRACE(runde);
+        for (int i = 0; i < 10; ++i)
+            ticken(100);
+        EXPECT_EQ(Timer1.interval(), 2000);
+        EXPECT_FALSE(Timer5.isActive());
+        EXPECT_EQ(form.iconFarbe(), QStringLiteral("Light"));
+        ticken(90);
+        EXPECT_EQ(Timer1.interval(), 2000);
+        ticken(80);
+        EXPECT_EQ(Timer1.interval(), 500);
+        EXPECT_EQ(programm->intervalle[Timer1Platz], 500);
+        EXPECT_TRUE(Timer2.isActive());
+        EXPECT_TRUE(Timer5.isActive());
+        EXPECT_EQ(form.iconFarbe(), QStringLiteral("Blau"));
+        ticken(10);
+        EXPECT_EQ(Timer1.interval(), 500);
+    }
 }
 
 } // namespace
