@@ -19,8 +19,8 @@ desktop__warte 10 bash -c '! xdotool search --classname trayer' || fehlschlag "t
 
 bus() { dbus-send --session --print-reply "$@" 2>&1; }
 waechter_da() {
-    bus --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
-        string:org.kde.StatusNotifierWatcher | grep -q 'boolean true'
+    [[ $(bus --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
+        string:org.kde.StatusNotifierWatcher) == *"boolean true"* ]]
 }
 PROTOKOLL=$E2E_ORDNER/sni.log
 : >"$PROTOKOLL"
@@ -46,12 +46,13 @@ warte_auf_menue "$WEXA_PID"
 xdotool key Escape
 e2e__finde_fenster "Wexa-Knopf" "$WEXA_PID" && fehlschlag "der Ersatzknopf erscheint neben dem Host"
 
-# The id of an item in the exported layout: the first int32 of its struct.
+# The id of an item in the exported layout: the first int32 of its struct (awk
+# reads to the end, so dbus-send never writes into a closed pipe).
 menuepunkt() {
     bus --dest="$DIENST" /MenuBar com.canonical.dbusmenu.GetLayout int32:0 int32:-1 array:string: |
         awk -v text="string \"$1\"" '/struct \{/ { neu = 1; next }
             neu && $1 == "int32" { id = $2 } { neu = 0 }
-            index($0, text) { print id; exit }'
+            !gefunden && index($0, text) { print id; gefunden = 1 }'
 }
 klicken() {
     bus --dest="$DIENST" /MenuBar com.canonical.dbusmenu.Event int32:"$1" string:clicked variant:int32:0 uint32:0 \
