@@ -8,8 +8,6 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(WEXA_PAKETDATEN ${CMAKE_CURRENT_LIST_DIR})
 set(WEXA_PAKETBAU ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${WEXA_PAKETBAU})
-# An installed copy recognises itself by its desktop entry (see LinuxSystem).
-target_compile_definitions(wexa_platform_linux PUBLIC WEXA_APP_ID="${WEXA_APP_ID}")
 
 # The program; the command line name is the lower-case one of the manual page.
 install(TARGETS Wexa RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
