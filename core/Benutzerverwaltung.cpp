@@ -198,6 +198,8 @@ bool Benutzerverwaltung::ändern() {
         m_p.protokoll.schreiben({m_p.protokoll.passwortGeändert(alt)});
     }
     m_p.aktuellerBenutzer = neu;
+    // The values in memory are the ones read from the file that moved.
+    if (m_p.benutzerdateiGelesen == alt) m_p.benutzerdateiGelesen = neu;
     m_speicher.WriteIni();
     m_speicher.BenutzerEinstellungenLaden();
     benutzerAnzeigen();
@@ -278,7 +280,10 @@ void Benutzerverwaltung::wechseln(const QString& name) {
 
     m_p.aktuellerBenutzer = name;
     m_speicher.BenutzerEinstellungenLaden();
-    m_f.menüBeschriften(QStringLiteral("LetzteTasten"), QStringLiteral("Zuletzt gedrückte Tasten: (keine)"));
+    // A display the new user keeps off shows its own caption, set by the load.
+    if (m_p.menü.LetzteTasten)
+        m_f.menüBeschriften(QStringLiteral("LetzteTasten"),
+                            QStringLiteral("Zuletzt gedrückte Tasten: (keine)"));
     m_p.letzteTasten.clear();
     m_p.tastenDiesesBenutzers = 0;
     benutzerAnzeigen();

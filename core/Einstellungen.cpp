@@ -108,8 +108,11 @@ const std::vector<Schlüssel>& schlüsseltabelle() {
          [](const Programm& p) { return p.hauptPfad; }},
         {"Leistung", [](Lader& l, const QString& v) { l.p.einstellungen.leistung = CSng(l.zahl(v)); },
          [](const Programm& p) { return z(p, p.einstellungen.leistung); }},
+        // Wexa.ini keeps the default user's price while a named user is active.
         {"Preis", [](Lader& l, const QString& v) { l.p.einstellungen.preis = CSng(l.zahl(v)); },
-         [](const Programm& p) { return z(p, p.einstellungen.preis); }},
+         [](const Programm& p) {
+             return z(p, p.istStandardbenutzer() ? p.einstellungen.preis : p.einstellungen.standardPreis);
+         }},
         {"kWh_Gesamt",
          [](Lader& l, const QString& v) { l.p.einstellungen.kwhGesamt = Währung::aus(l.zahl(v)); },
          [](const Programm& p) { return zahlText(p.einstellungen.kwhGesamt, p.gebietsschema); }},
@@ -316,6 +319,7 @@ const QStringList& benutzerAufbau() {
         QStringLiteral("Benutzer"),
         QStringLiteral("WinAnmeldeName"),
         QStringLiteral("ComputerName"),
+        QStringLiteral("Preis"), // only when the user has a price of their own
         QStringLiteral("WeckStd"),
         QStringLiteral("WeckMin"),
         QStringLiteral("Wecker_an"),
@@ -394,11 +398,16 @@ QString einzeilig(QString wert) {
     return wert;
 }
 
-QString dateitext(const Programm& p, const QStringList& aufbau) {
+QString dateitext(const Programm& p, const QStringList& aufbau, bool proBenutzer) {
     QStringList zeilen;
     for (const QString& eintrag : aufbau) {
         if (istTrennzeile(eintrag)) {
             zeilen << eintrag;
+            continue;
+        }
+        if (proBenutzer && eintrag == QLatin1String("Preis")) {
+            if (p.einstellungen.preisVomBenutzer)
+                zeilen << eintrag + QStringLiteral("= ") + z(p, p.einstellungen.preis);
             continue;
         }
         const Schlüssel* s = finde(eintrag);
@@ -428,11 +437,11 @@ QStringList Einstellungsspeicher::wexaIniSchlüssel() {
 QStringList Einstellungsspeicher::benutzerSchlüssel() {
     QStringList s;
     for (const QString& e : benutzerAufbau())
-        if (!istTrennzeile(e)) s << e;
+        if (!istTrennzeile(e) && e != QLatin1String("Preis")) s << e;
     return s;
 }
 
-void Einstellungsspeicher::leseDatei(const QString& pfad, bool proBenutzer) {
+void Einstellungsspeicher::leseDatei(const QString& pfad, bool proBenutzer, QSet<QString>* gelesen) {
     // Upper-cased name → row, for the keys this file may set.
     QList<QPair<QString, const Schlüssel*>> lesbar;
     for (const Schlüssel& s : schlüsseltabelle()) {
@@ -449,6 +458,7 @@ void Einstellungsspeicher::leseDatei(const QString& pfad, bool proBenutzer) {
         if (!zerlege(zeile, schlüssel, wert)) return true;
         for (const auto& [name, s] : lesbar) {
             if (name == schlüssel) {
+                if (gelesen) gelesen->insert(name);
                 s->laden(lader, wert);
                 break;
             }
@@ -458,16 +468,31 @@ void Einstellungsspeicher::leseDatei(const QString& pfad, bool proBenutzer) {
     if (lader.fernbedienungNeuÖffnen) m_f.fernbedienungNeuÖffnen();
 }
 
+void Einstellungsspeicher::fehlendeStandardwerte(const QSet<QString>& gelesen) {
+    // The menu shows the resource-saving mode checked by design, and a checked
+    // mode suppresses every notification: a new user would never be greeted.
+    if (!gelesen.contains(QStringLiteral("RES_SPAREN_AKT"))) {
+        Lader lader{m_p, m_f, false};
+        finde(QStringLiteral("Res_sparen_akt"))->laden(lader, boolWort(false, m_p.gebietsschema));
+    }
+}
+
 bool Einstellungsspeicher::laden() {
     const QString pfad = m_p.wexaIni();
     if (!QFile::exists(pfad)) {
         textdatei::leerAnlegen(pfad);
         m_p.FehlerLog(0, {}, QStringLiteral("Wexa.ini laden, Wexa.ini gibts nich"));
     }
+    QSet<QString> gelesen;
     try {
-        leseDatei(pfad, false);
+        leseDatei(pfad, false, &gelesen);
+        fehlendeStandardwerte(gelesen);
+        m_p.einstellungen.standardPreis = m_p.einstellungen.preis;
         return true;
     } catch (const LaufzeitFehler& e) {
+        // The keys after the bad line keep their defaults.
+        fehlendeStandardwerte(gelesen);
+        m_p.einstellungen.standardPreis = m_p.einstellungen.preis;
         WriteIni();
         m_p.FehlerLog(e.nummer(), e.beschreibung(), QStringLiteral("IniFehler"));
         m_p.plattform.dialoge.MsgBox(
@@ -492,6 +517,10 @@ void Einstellungsspeicher::BenutzerEinstellungenLaden() {
     m_p.menü.LPT_an = false;
     m_p.menü.mnAnimiertesIcon = false;
     m_p.menü.IntelliWexa = false;
+    // The load only ever switches notifications off; without this a user
+    // who wants them would inherit the previous user's "off".
+    m_p.meldungenAn = true;
+    m_p.menü.MeldungenAnz = true;
     m_f.WeckDeaktivieren_Click();
     e.preis = 20;
     e.cdHintergrund = 65535;
@@ -499,28 +528,43 @@ void Einstellungsspeicher::BenutzerEinstellungenLaden() {
     e.cdSchatten = 32768;
     e.umrechner = QStringLiteral("0,5,0");
 
-    const QString pfad = m_p.istStandardbenutzer() ? m_p.wexaIni() : m_p.benutzerIni(m_p.aktuellerBenutzer);
+    e.preisVomBenutzer = false;
+
+    const bool standard = m_p.istStandardbenutzer();
+    const QString pfad = standard ? m_p.wexaIni() : m_p.benutzerIni(m_p.aktuellerBenutzer);
     if (!QFile::exists(pfad)) {
         m_p.FehlerLog(0, {}, QStringLiteral("BenutzerEinstellungenLaden"));
+        if (!standard) m_p.benutzerdateiGelesen = m_p.aktuellerBenutzer;
         WriteIni();
         return;
     }
+    QSet<QString> gelesen;
+    const auto gelesenÜbernehmen = [&] {
+        if (standard) {
+            e.standardPreis = e.preis;
+        } else {
+            m_p.benutzerdateiGelesen = m_p.aktuellerBenutzer;
+            e.preisVomBenutzer = gelesen.contains(QStringLiteral("PREIS"));
+        }
+    };
     try {
-        leseDatei(pfad, true);
+        leseDatei(pfad, true, &gelesen);
+        gelesenÜbernehmen();
     } catch (const LaufzeitFehler& fehler) {
+        gelesenÜbernehmen();
         m_p.FehlerLog(fehler.nummer(), fehler.beschreibung(), QStringLiteral("BenutzerEinstellungenLaden"));
         WriteIni();
     }
 }
 
 QString Einstellungsspeicher::wexaIniText() const {
-    return dateitext(m_p, wexaIniAufbau()) + QStringLiteral("\r\nWexa gestartet am ") +
+    return dateitext(m_p, wexaIniAufbau(), false) + QStringLiteral("\r\nWexa gestartet am ") +
            m_p.start.startdatumText + QLatin1Char(' ') + m_p.start.startzeitText +
            QStringLiteral("\r\nGeändert am ") + m_p.datum() + QLatin1Char(' ') + m_p.zeit();
 }
 
 QString Einstellungsspeicher::benutzerIniText() const {
-    return dateitext(m_p, benutzerAufbau()) + QStringLiteral("\r\nWexa läuft seit ") +
+    return dateitext(m_p, benutzerAufbau(), true) + QStringLiteral("\r\nWexa läuft seit ") +
            m_p.start.startdatumText + QLatin1Char(' ') + m_p.start.startzeitText +
            QStringLiteral("\r\nGeändert am ") + m_p.datum() + QLatin1Char(' ') + m_p.zeit();
 }
@@ -547,7 +591,12 @@ void Einstellungsspeicher::WriteIni() {
         if (textdatei::anhängenRoh(ziel, m_p.chatbotProtokoll)) m_p.chatbotProtokoll.clear();
     }
 
-    if (!m_p.istStandardbenutzer()) {
+    // While a named user is active the default user's price stays in Wexa.ini.
+    if (m_p.istStandardbenutzer()) e.standardPreis = e.preis;
+
+    // Only a file that was read is replaced: before that its values are not
+    // in memory, and writing would put defaults in their place.
+    if (!m_p.istStandardbenutzer() && m_p.benutzerdateiGelesen == m_p.aktuellerBenutzer) {
         // A user's settings must not be dropped just because the folder is new.
         QDir().mkpath(m_p.geloggtOrdner());
         textdatei::ersetzen(m_p.benutzerIni(m_p.aktuellerBenutzer),

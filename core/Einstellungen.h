@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -32,8 +33,12 @@ public:
     static const QString trennAchtung, trennVerazuzo, trennUser, trennEnde;
 
 private:
-    // Reads `pfad` with the keys allowed by `erlaubt` (upper-cased names).
-    void leseDatei(const QString& pfad, bool proBenutzer);
+    // Reads `pfad` with the keys a settings file or a user's file may set;
+    // `gelesen` collects the upper-cased keys met, also when a line fails.
+    void leseDatei(const QString& pfad, bool proBenutzer, QSet<QString>* gelesen = nullptr);
+    // Settings whose absence from Wexa.ini means their stored default rather
+    // than the menu's design-time state.
+    void fehlendeStandardwerte(const QSet<QString>& gelesen);
 
     Programm& m_p;
     Hauptform& m_f;

@@ -37,7 +37,11 @@ struct Startzustand {
 // Settings and long-term counters (see Einstellungen.cpp for keys and defaults).
 struct Einstellungen {
     float leistung = 250;
-    float preis = 20;
+    float preis = 20; // the price in effect for the current user
+    // The default user's price, which Wexa.ini keeps while a named user is active.
+    float standardPreis = 20;
+    // The named user's own file holds a price: read from it or set in the menu.
+    bool preisVomBenutzer = false;
     Währung kwhGesamt;
     double stdGesamt = 0;
     qint16 minGesamt = 0;
@@ -109,6 +113,10 @@ public:
 
     QString windowsBenutzer;
     QString aktuellerBenutzer;
+    // The named user whose own settings file was read (or created) in this
+    // run. Only that file is ever written back: a save before the read would
+    // replace the user's values with defaults.
+    QString benutzerdateiGelesen;
     QString hauptPfad;
     bool meldungenAn = true;
     bool updateMeldungAn = true;

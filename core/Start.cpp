@@ -39,15 +39,18 @@ void Startablauf::ladeText(const QString& text) {
 namespace {
 
 // The first line of a settings file whose upper-cased text contains `marke`.
-QString ersteZeileMit(const QString& pfad, const QString& marke) {
+QString ersteZeileMit(const QString& pfad, const QString& marke, QString* fehler = nullptr) {
     QString gefunden;
-    textdatei::jedeZeile(pfad, [&](const QString& zeile) {
-        if (großschreiben(zeile).contains(marke)) {
-            gefunden = zeile;
-            return false;
-        }
-        return true;
-    });
+    textdatei::jedeZeile(
+        pfad,
+        [&](const QString& zeile) {
+            if (großschreiben(zeile).contains(marke)) {
+                gefunden = zeile;
+                return false;
+            }
+            return true;
+        },
+        fehler);
     return gefunden;
 }
 
@@ -60,19 +63,32 @@ bool Startablauf::hauptpfadErmitteln() {
         m_p.hauptPfad = m_p.programmordner;
         return true;
     }
-    const QString zeile = ersteZeileMit(ini, QStringLiteral("HAUPTPFAD="));
+    const QString kontext = QStringLiteral("Hauptpfad ermitteln vor DateiUpdate");
+    QString fehler;
+    const QString zeile = ersteZeileMit(ini, QStringLiteral("HAUPTPFAD="), &fehler);
+    if (!fehler.isEmpty()) {
+        // The file could not be read: the program folder stands in below.
+        m_p.FehlerLog(75, fehler, kontext);
+        return true;
+    }
     if (zeile.isNull()) return true; // stays empty: the program folder is taken below
     QString wert = zeile.mid(zeile.indexOf(QLatin1Char('=')) + 1).trimmed();
     if (wert.size() > 1 && (wert.endsWith(QLatin1Char('/')) || wert.endsWith(QLatin1Char('\\'))))
         wert.chop(1);
-    // On this system a usable main path is an absolute folder.
-    if (!wert.startsWith(QLatin1Char('/'))) {
+    if (wert.isEmpty()) {
         m_p.plattform.dialoge.MsgBox(
             QStringLiteral("Falscher Updateparameter, bitte folgendermaßen angeben: (Beispiel)\r"
                            "-update K:\\Alle\\KALVEK\\Wexa [ohne abschließenden Backslash]\rAngegeben: ") +
                 m_p.befehlszeile + QStringLiteral("; ") + wert,
             vbCritical, QStringLiteral("Fatal Error"));
         return false;
+    }
+    // On this system a usable main path is an absolute folder. A drive path
+    // kept from an older installation cannot be reached here: the program
+    // folder stands in, and the next save replaces the stored value.
+    if (!wert.startsWith(QLatin1Char('/'))) {
+        m_p.FehlerLog(0, QStringLiteral("Kein absoluter Pfad, der Programmordner gilt: ") + wert, kontext);
+        return true;
     }
     m_p.hauptPfad = wert;
     return true;
@@ -107,8 +123,11 @@ bool Startablauf::Main() {
                                QStringLiteral(")\rSoll trotzdem eine weitere Instanz gestartet werden?"),
                            vbYesNo | vbMsgBoxSetForeground, QStringLiteral("Unerwünschter Benutzereingriff"));
         if (antwort != vbYes) {
-            if (const Fensterkennung f = m_p.plattform.fenster.FindWindow(QStringLiteral("Wexa")))
-                m_p.plattform.fenster.SetForegroundWindow(f);
+            // The running one shows itself at its icon; a window titled
+            // "Wexa" is only looked for when it cannot be reached.
+            if (!system.ErsteInstanzRufen())
+                if (const Fensterkennung f = m_p.plattform.fenster.FindWindow(QStringLiteral("Wexa")))
+                    m_p.plattform.fenster.SetForegroundWindow(f);
             return false;
         }
     }
@@ -375,6 +394,8 @@ void Startablauf::Exit_Click() {
     m_f.IconFarbe(QStringLiteral("Rot"));
     m_f.MeldungAnzeigen(QStringLiteral("Bitte, bitte nicht"), QStringLiteral("beenden"), 2000);
     m_p.Warten(10);
+    // A request from the desktop during the wait is already ending the program.
+    if (m_endet || m_f.programmEndet()) return;
     if (m_p.plattform.dialoge.MsgBox(QStringLiteral("Soll Wexa wirklich beendet werden?"), vbYesNo,
                                      QStringLiteral("Exit Wexa")) == vbYes) {
         int cancel = 0;
@@ -391,19 +412,32 @@ bool Startablauf::Form_QueryUnload(int& cancel, int modus) {
         m_ausstehendesEnde = modus;
         return false;
     }
+    if (m_endet) {
+        // A signal storm or the session's end during the shut-down: one end,
+        // one set of end lines, the run folded into the totals once.
+        if (!m_weitereAnforderungGemeldet)
+            qCDebug(lcStart, "Beenden läuft schon, weitere Anforderung (Modus %d) übergangen", modus);
+        m_weitereAnforderungGemeldet = true;
+        return false;
+    }
+    m_endet = true;
     m_p.beschäftigt = true;
-    m_p.protokoll.schreiben(m_p.protokoll.beendet(m_p.tastenDiesenLauf, m_p.cpuDurchschnitt, modus));
-    m_p.DoEvents();
     if (modus == static_cast<int>(Schließmodus::Taskmanager)) {
+        m_p.DoEvents();
+        // The end lines follow the answer: a cancelled end has not happened.
         if (m_p.plattform.dialoge.MsgBox(
                 QStringLiteral("So geht das aber eigentlich nicht!!!\rDoch lieber abbrechen?"),
                 vbYesNo | vbCritical,
                 QStringLiteral("Wexa - Rumgepfusche seitens des Benutzers!")) == vbYes) {
             cancel = 1;
-            // It keeps running, so its timers must run again too.
+            // It keeps running, so its timers must run again too, and a later
+            // request may end it.
+            m_endet = false;
+            m_weitereAnforderungGemeldet = false;
             m_p.beschäftigt = false;
             return false;
         }
+        m_p.protokoll.schreiben(m_p.protokoll.beendet(m_p.tastenDiesenLauf, m_p.cpuDurchschnitt, modus));
         m_f.laufzeitInGesamt();
         m_speicher.WriteIni();
         m_p.protokoll.schreiben({m_p.protokoll.unglücklichBeendet()});
@@ -414,6 +448,8 @@ bool Startablauf::Form_QueryUnload(int& cancel, int modus) {
         m_f.programmBeenden();
         return true;
     }
+    m_p.protokoll.schreiben(m_p.protokoll.beendet(m_p.tastenDiesenLauf, m_p.cpuDurchschnitt, modus));
+    m_p.DoEvents();
     m_f.laufzeitInGesamt();
     m_speicher.WriteIni();
     m_p.meldungenAn = false;

@@ -72,6 +72,10 @@ private:
     // anything is written back.
     bool m_formGeladen = false;
     int m_ausstehendesEnde = -1;
+    // Set from the first step of a shut-down: its waits, boxes and saves let
+    // further requests run, and each of them must not end the program again.
+    bool m_endet = false;
+    bool m_weitereAnforderungGemeldet = false;
 };
 
 } // namespace wexa

@@ -36,16 +36,23 @@ QString dekodieren(const QByteArray& zeile) {
     return QString::fromLatin1(zeile);
 }
 
-bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& zeile) {
+bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& zeile, QString* fehler) {
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (fehler) *fehler = f.errorString();
+        return false;
+    }
     // One buffer for every line, with room for one byte more than a line may
     // have plus the terminating zero: a file of many short lines must not cost
     // a buffer of the longest possible line each.
     QByteArray puffer(maxZeilenlänge + 2, Qt::Uninitialized);
     while (!f.atEnd()) {
         const qint64 n = f.readLine(puffer.data(), puffer.size());
-        if (n <= 0) break;
+        if (n < 0) {
+            if (fehler) *fehler = f.errorString();
+            return false;
+        }
+        if (n == 0) break;
         QByteArray b(puffer.constData(), n);
         if (!b.endsWith('\n') && b.size() > maxZeilenlänge) {
             // Keep the allowed part and skip the remainder of an over-long line.

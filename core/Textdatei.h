@@ -16,8 +16,10 @@ QString dekodieren(const QByteArray& zeile);
 inline constexpr qsizetype maxZeilenlänge = 64 * 1024;
 
 // Calls `zeile` for every line (CR/LF stripped) until it returns false.
-// Returns false when the file could not be opened.
-bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& zeile);
+// Returns false when the file could not be opened or read; `fehler` then
+// receives the reason.
+bool jedeZeile(const QString& pfad, const std::function<bool(const QString&)>& zeile,
+               QString* fehler = nullptr);
 
 // Appends each line followed by CR LF; opens, writes and closes.
 bool anhängen(const QString& pfad, const QStringList& zeilen);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QLocale>
 #include <QString>
+#include <functional>
 
 namespace wexa::plattform {
 
@@ -24,8 +25,14 @@ public:
     virtual QString Befehlszeile() const = 0;
     // The user's locale for numbers, dates and the boolean words.
     virtual QLocale Gebietsschema() const = 0;
-    // Another instance of this program folder runs for this user.
+    // Another instance of this program, started from this folder, runs for
+    // this user. The first call that finds none makes this the instance.
     virtual bool PrevInstance() = 0;
+    // Asks the running instance to come forward; false when none answers.
+    virtual bool ErsteInstanzRufen() = 0;
+    // `ruf` runs on the event loop whenever a later start asks this instance
+    // to come forward; an empty one stops answering.
+    virtual void beiInstanzRuf(std::function<void()> ruf) = 0;
 };
 
 } // namespace wexa::plattform

@@ -119,6 +119,8 @@ void Menübefehle::Watt_Click() {
 void Menübefehle::PreisH_Click() {
     float& preis = m_p.einstellungen.preis;
     if (!zahlErfragen(QStringLiteral("Preis pro kWh in Cent eingeben."), preis)) return;
+    // A named user's price is their own from now on and goes to their file.
+    if (!m_p.istStandardbenutzer()) m_p.einstellungen.preisVomBenutzer = true;
     m_f.menüBeschriften(QStringLiteral("PreisH"), QStringLiteral("Eingestellter Preis/kWh: ") +
                                                       zahlText(preis, m_p.gebietsschema) +
                                                       QStringLiteral(" Cent"));

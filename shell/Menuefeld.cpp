@@ -8,6 +8,7 @@
 #include "Statustick.h"
 #include "TastaturTeil.h"
 #include "TraySchale.h"
+#include "TraySymbol.h"
 
 #include "core/Benutzer.h"
 #include "core/Programm.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QMenu>
 
 namespace wexa::shell {
 
@@ -38,6 +40,7 @@ Menüfeld::Menüfeld(Programm& programm, QWidget* parent) : QWidget(parent), Hau
         if (!m_status->Timer3_Timer()) Timer3.stop();
     });
     connect(&Timer5, &QTimer::timeout, this, [this] { Timer5_Timer(); });
+    programm.plattform.system.beiInstanzRuf([this] { nachVornKommen(); });
 }
 
 void Menüfeld::setStartablauf(Startablauf* ablauf) {
@@ -53,7 +56,25 @@ void Menüfeld::laufzeitInGesamt() {
     m_status->laufzeitInGesamt();
 }
 
-Menüfeld::~Menüfeld() = default;
+Menüfeld::~Menüfeld() {
+    programm().plattform.system.beiInstanzRuf({});
+}
+
+void Menüfeld::nachVornKommen() {
+    if (programmEndet()) return;
+    const auto meldung = [this] { MeldungAnzeigen(QStringLiteral("Wexa läuft bereits"), QString(), 2000); };
+    TraySymbol* symbol = m_tray ? m_tray->symbol() : nullptr;
+    if (programm().beschäftigt || !symbol || !symbol->menüAmSymbolÖffnen()) {
+        meldung();
+        return;
+    }
+    // A menu the user did not click open may be shut again at once by the
+    // desktop (the caller's box is just handing the input back); then the
+    // notification says it instead.
+    QTimer::singleShot(500, this, [this, meldung] {
+        if (m_tray && !m_tray->baum().mnBar()->isVisible()) meldung();
+    });
+}
 
 void Menüfeld::MeldungAnzeigen(const QString& zeile1, const QString& zeile2, int ms) {
     if (!m_anzeige) m_anzeige = std::make_unique<AnzeigeFenster>(programm());

@@ -54,6 +54,9 @@ public:
 
     // Closes the program as the given close mode asks; once only.
     void schließen(int modus);
+    // A later start asked this instance to come forward: the menu opens at
+    // the icon, or where that fails a notification says the program runs.
+    void nachVornKommen();
 
     // The tray icon, its menu and commands; built once start-up exists.
     void trayEinrichten(plattform::Traydienste dienste);

@@ -119,6 +119,19 @@ void TraySymbol::menüÖffnen() {
     m_menü.popup(QCursor::pos());
 }
 
+bool TraySymbol::menüAmSymbolÖffnen() {
+    QRect ort;
+    if (m_symbol)
+        ort = m_symbol->geometry();
+    else if (m_knopf && m_knopf->isVisible())
+        ort = m_knopf->frameGeometry();
+    if (!m_sichtbar || ort.isEmpty()) return false;
+    // Below the icon; a tray at the bottom of the screen gets it above, as
+    // the menu keeps itself on the screen.
+    m_menü.popup(ort.bottomLeft());
+    return true;
+}
+
 void TraySymbol::aktivierung(QSystemTrayIcon::ActivationReason grund) {
     switch (grund) {
     case QSystemTrayIcon::Trigger:

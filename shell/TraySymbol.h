@@ -29,6 +29,9 @@ public:
     void ändern(const QString& farbe, const QString& tip) override;
     void entfernen() override;
     void menüÖffnen() override;
+    // Opens the menu at the icon; false when the icon's place is unknown
+    // (trays that draw the icon themselves do not tell it).
+    bool menüAmSymbolÖffnen();
 
     bool mitTray() const { return m_symbol != nullptr; }
     TrayKnopf* knopf() const { return m_knopf.get(); }

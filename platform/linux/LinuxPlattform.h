@@ -1,6 +1,7 @@
 #pragma once
 #include "../Plattform.h"
 
+#include <QLocalServer>
 #include <QLockFile>
 #include <memory>
 
@@ -53,8 +54,12 @@ public:
     QString Befehlszeile() const override;
     QLocale Gebietsschema() const override { return QLocale::system(); }
     bool PrevInstance() override;
-    // Where the per-user, per-folder instance lock lives.
-    static QString sperrdatei(const QString& programmordner);
+    bool ErsteInstanzRufen() override;
+    void beiInstanzRuf(std::function<void()> ruf) override;
+    // Where the per-user instance lock of a program in a folder lives; the
+    // instance channel is a local socket beside it.
+    static QString sperrdatei(const QString& programmordner, const QString& programmname);
+    static QString kanal(const QString& sperrdatei);
     // The folder of the program's files for an executable in exeOrdner: that
     // folder itself for a copy run from a writable folder; for an installed
     // copy (the folder is not writable, or it is the bin folder of an
@@ -63,6 +68,8 @@ public:
 
 private:
     std::unique_ptr<QLockFile> m_sperre;
+    std::unique_ptr<QLocalServer> m_kanal;
+    std::function<void()> m_ruf;
     mutable QString m_programmordner;
 };
 

@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -60,24 +61,63 @@ QString LinuxSystem::Befehlszeile() const {
     return QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
 }
 
-QString LinuxSystem::sperrdatei(const QString& programmordner) {
+QString LinuxSystem::sperrdatei(const QString& programmordner, const QString& programmname) {
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (ordner.isEmpty()) ordner = QDir::tempPath();
+    // Folder and name: the updater copy runs from the same folder under
+    // another name, and the two must not take each other for a second start.
     const QByteArray kennung =
-        QCryptographicHash::hash(programmordner.toUtf8(), QCryptographicHash::Sha1).toHex();
+        QCryptographicHash::hash(programmordner.toUtf8() + '\0' + programmname.toUtf8(),
+                                 QCryptographicHash::Sha1)
+            .toHex();
     return ordner +
            QStringLiteral("/wexa-%1-%2.lock").arg(geteuid()).arg(QString::fromLatin1(kennung.left(16)));
 }
 
+QString LinuxSystem::kanal(const QString& sperrdatei) {
+    QString pfad = sperrdatei;
+    pfad.chop(QStringLiteral(".lock").size());
+    return pfad + QStringLiteral(".kanal");
+}
+
 bool LinuxSystem::PrevInstance() {
     if (m_sperre) return false; // we hold the lock ourselves
-    auto sperre = std::make_unique<QLockFile>(sperrdatei(Programmordner()));
+    const QString datei = sperrdatei(Programmordner(), Programmname());
+    auto sperre = std::make_unique<QLockFile>(datei);
     sperre->setStaleLockTime(0); // a dead holder is detected by its PID, never by age
-    if (sperre->tryLock(0)) {
-        m_sperre = std::move(sperre);
+    if (!sperre->tryLock(0)) return sperre->error() == QLockFile::LockFailedError;
+    m_sperre = std::move(sperre);
+
+    // Only the lock holder listens, so a socket file left by a holder that
+    // died can go.
+    const QString pfad = kanal(datei);
+    QLocalServer::removeServer(pfad);
+    m_kanal = std::make_unique<QLocalServer>();
+    m_kanal->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_kanal->listen(pfad)) {
+        m_kanal.reset();
         return false;
     }
-    return sperre->error() == QLockFile::LockFailedError;
+    QObject::connect(m_kanal.get(), &QLocalServer::newConnection, m_kanal.get(), [this] {
+        while (QLocalSocket* anrufer = m_kanal->nextPendingConnection()) {
+            anrufer->disconnectFromServer();
+            anrufer->deleteLater();
+            if (m_ruf) m_ruf();
+        }
+    });
+    return false;
+}
+
+bool LinuxSystem::ErsteInstanzRufen() {
+    QLocalSocket verbindung;
+    verbindung.connectToServer(kanal(sperrdatei(Programmordner(), Programmname())));
+    if (!verbindung.waitForConnected(2000)) return false;
+    verbindung.disconnectFromServer();
+    return true;
+}
+
+void LinuxSystem::beiInstanzRuf(std::function<void()> ruf) {
+    m_ruf = std::move(ruf);
 }
 
 } // namespace wexa::plattform

@@ -130,6 +130,11 @@ public:
     QString Befehlszeile() const override { return befehlszeile; }
     QLocale Gebietsschema() const override { return gebietsschema; }
     bool PrevInstance() override { return andereInstanz; }
+    bool ErsteInstanzRufen() override {
+        ++instanzRufe;
+        return ersteAntwortet;
+    }
+    void beiInstanzRuf(std::function<void()> ruf) override { instanzRuf = std::move(ruf); }
 
     QString benutzer = QStringLiteral("anna");
     QString computer = QStringLiteral("ARBEITSPLATZ");
@@ -139,6 +144,9 @@ public:
     QString befehlszeile;
     QLocale gebietsschema{QLocale::German, QLocale::Germany};
     bool andereInstanz = false;
+    bool ersteAntwortet = true; // the running instance answers the call
+    int instanzRufe = 0;
+    std::function<void()> instanzRuf; // what this instance does when called
 };
 
 struct SimPlattform {

@@ -5,6 +5,7 @@
 #include "support/Testumgebung.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 using namespace wexa;
 using namespace wexa::plattform;
@@ -18,6 +19,14 @@ class Protokollform : public Hauptform {
 public:
     using Hauptform::Hauptform;
     void toolTipAktualisieren() override { ++toolTips; }
+    // Like the tray's handler: the caption follows the display's state.
+    void LetzteTasten_Click() override {
+        Hauptform::LetzteTasten_Click();
+        menüBeschriften(QStringLiteral("LetzteTasten"),
+                        programm().menü.LetzteTasten
+                            ? QStringLiteral("Zuletzt gedrückte Tasten: (keine)")
+                            : QStringLiteral("Zuletzt gedrückte Tasten: [DEAKTIVIERT]"));
+    }
     int toolTips = 0;
 };
 
@@ -33,6 +42,7 @@ protected:
         QDir().mkpath(datei(QStringLiteral("Geloggt")));
         liste("maria|9E629C\r\notto\r\n");
         programm->aktuellerBenutzer = QStringLiteral("maria");
+        programm->benutzerdateiGelesen = QStringLiteral("maria"); // as the start left it
         programm->windowsBenutzer = QStringLiteral("anna");
     }
     void liste(const QByteArray& inhalt) { schreibe(QStringLiteral("Geloggt/BenutzerListe.ini"), inhalt); }
@@ -402,6 +412,84 @@ TEST_F(Benutzerverwaltung_, derNeueBenutzerBekommtSeineEinstellungen) {
     QFile::remove(datei(QStringLiteral("Geloggt/otto.ini")));
     v.wechseln(QStringLiteral("otto"));
     EXPECT_TRUE(zeilen(QStringLiteral("Geloggt/otto.ini")).contains(QStringLiteral("Benutzer= otto")));
+}
+
+// Every price stays in the file it was set for: Wexa.ini keeps the default
+// user's, a named user's own price stays in their file, and a user without
+// one gets none written.
+TEST_F(Benutzerverwaltung_, preiseBleibenBeiIhremBenutzer) {
+    const QString standard = sim.system.computer;
+    programm->aktuellerBenutzer = standard;
+    schreibe(QStringLiteral("Wexa.ini"), "Preis= 27\r\n");
+    ASSERT_TRUE(v.speicher().laden());
+    schreibe(QStringLiteral("Geloggt/otto.ini"), "Preis= 35\r\nZuneigung= 3\r\n");
+    schreibe(QStringLiteral("Geloggt/maria.ini"), "Zuneigung= 4\r\n");
+    const auto preisIn = [this](const QString& datei) {
+        const QStringList z = zeilen(datei).filter(QRegularExpression(QStringLiteral("^Preis= ")));
+        return z.isEmpty() ? QStringLiteral("-") : z.first().mid(7);
+    };
+    const auto prüfen = [&](const char* wer, float preis, const char* wexa, const char* otto,
+                            const char* maria) {
+        SCOPED_TRACE(wer);
+        EXPECT_EQ(programm->aktuellerBenutzer, QString::fromUtf8(wer));
+        EXPECT_FLOAT_EQ(programm->einstellungen.preis, preis);
+        v.speicher().WriteIni(); // the ten-minute save, the menu's, the end's
+        EXPECT_EQ(preisIn(QStringLiteral("Wexa.ini")), QString::fromUtf8(wexa));
+        EXPECT_EQ(preisIn(QStringLiteral("Geloggt/otto.ini")), QString::fromUtf8(otto));
+        EXPECT_EQ(preisIn(QStringLiteral("Geloggt/maria.ini")), QString::fromUtf8(maria));
+    };
+
+    v.wechseln(QStringLiteral("otto"));
+    prüfen("otto", 35, "27", "35", "-");
+    v.wechseln(QStringLiteral("maria"));
+    prüfen("maria", 20, "27", "35", "-");
+    v.wechseln(standard);
+    prüfen("ARBEITSPLATZ", 27, "27", "35", "-");
+
+    // A price maria sets in the menu becomes hers.
+    v.wechseln(QStringLiteral("maria"));
+    programm->einstellungen.preis = 22;
+    programm->einstellungen.preisVomBenutzer = true;
+    prüfen("maria", 22, "27", "35", "22");
+    v.wechseln(standard);
+    prüfen("ARBEITSPLATZ", 27, "27", "35", "22");
+    programm->einstellungen.preis = 29; // the default user changes its own
+    v.wechseln(QStringLiteral("maria"));
+    prüfen("maria", 22, "29", "35", "22");
+    v.wechseln(QStringLiteral("otto"));
+    prüfen("otto", 35, "29", "35", "22");
+}
+
+// After a switch the menu shows the new user's settings, whatever the
+// previous user had.
+TEST_F(Benutzerverwaltung_, nachDemWechselGeltenNurDieEinstellungenDesNeuen) {
+    const struct {
+        const char* datei;
+        bool meldungen;
+        bool letzteTasten;
+        const char* beschriftung;
+    } fälle[] = {
+        {"Meldungen_an= Wahr\r\n", true, true, "Zuletzt gedrückte Tasten: (keine)"},
+        {"Meldungen_an= Falsch\r\n", false, true, "Zuletzt gedrückte Tasten: (keine)"},
+        {"Letzte_Tasten= Falsch\r\n", true, false, "Zuletzt gedrückte Tasten: [DEAKTIVIERT]"},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.datei);
+        // maria had notifications off and her key display on, showing keys.
+        programm->aktuellerBenutzer = QStringLiteral("maria");
+        programm->meldungenAn = false;
+        programm->menü.MeldungenAnz = false;
+        programm->menü.LetzteTasten = true;
+        form.menüBeschriften(QStringLiteral("LetzteTasten"),
+                             QStringLiteral("Zuletzt gedrückte Tasten: GEHEIM"));
+        schreibe(QStringLiteral("Geloggt/otto.ini"), f.datei);
+        v.wechseln(QStringLiteral("otto"));
+        EXPECT_EQ(programm->meldungenAn, f.meldungen);
+        EXPECT_EQ(programm->menü.MeldungenAnz, f.meldungen);
+        EXPECT_EQ(programm->menü.LetzteTasten, f.letzteTasten);
+        EXPECT_EQ(programm->menü.texte.value(QStringLiteral("LetzteTasten")),
+                  QString::fromUtf8(f.beschriftung));
+    }
 }
 
 TEST_F(Benutzerverwaltung_, mitPasswortErstNachRichtigerEingabe) {

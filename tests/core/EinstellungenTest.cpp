@@ -243,7 +243,9 @@ TEST_F(EinstellungenDatei, benannterBenutzerLiestEigeneDateiOhneGemeinsameSchlü
     speicher.WriteIni();
     const QString datei = QStringLiteral("Geloggt/bert.ini");
     EXPECT_EQ(wert(datei, QStringLiteral("Benutzer")), QStringLiteral("bert"));
-    EXPECT_EQ(wert(datei, QStringLiteral("Preis")), QStringLiteral("<fehlt>"));
+    // The user's own price stays theirs; Wexa.ini keeps the default user's.
+    EXPECT_EQ(wert(datei, QStringLiteral("Preis")), QStringLiteral("35"));
+    EXPECT_EQ(wert(QStringLiteral("Wexa.ini"), QStringLiteral("Preis")), QStringLiteral("20"));
     EXPECT_EQ(wert(datei, QStringLiteral("Cd_Position")), QStringLiteral("<fehlt>"));
     EXPECT_EQ(wert(datei, QStringLiteral("Fernbedienung_Codes")), QStringLiteral("<fehlt>"));
     EXPECT_EQ(wert(datei, QStringLiteral("MP_TopPunkteVomBenutzer")), QStringLiteral("12"));
@@ -277,6 +279,61 @@ TEST_F(EinstellungenDatei, schreibfehlerMeldetUndSchreibtDenRestTrotzdem) {
                     .startsWith(QStringLiteral("Fehler: WriteIni, Nr. ")));
     EXPECT_TRUE(QDir(programm->geloggtOrdner()).exists());
     EXPECT_EQ(lies(QStringLiteral("Letzter.ini")), QByteArray("ARBEITSPLATZ\r\n"));
+}
+
+// A checked resource-saving mode suppresses every notification, so where the
+// file does not say otherwise the mode is off.
+TEST_F(EinstellungenDatei, ressourcenSparenOhneZeileIstAus) {
+    const struct {
+        const char* inhalt;
+        bool sparen;
+        bool ladefehler;
+    } fälle[] = {{"", false, false},
+                 {"Leistung= 300\r\n", false, false},
+                 {"Res_sparen_akt= Wahr\r\n", true, false},
+                 {"Res_sparen_akt= Falsch\r\n", false, false},
+                 {"Leistung= abc\r\nRes_sparen_akt= Wahr\r\n", false, true},
+                 {"Res_sparen_akt= Wahr\r\nLeistung= abc\r\n", true, true}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.inhalt);
+        Programm neu(sim.plattform(), ordner());
+        neu.aktuellerBenutzer = sim.system.computer;
+        Protokollform form2(neu);
+        Einstellungsspeicher s(neu, form2);
+        ini(QString::fromUtf8(f.inhalt));
+        if (f.ladefehler) sim.dialoge.erwarte(sim::msgBox(fatal, ladefehler, vbCritical, vbOK));
+        EXPECT_EQ(s.laden(), !f.ladefehler);
+        EXPECT_EQ(neu.menü.ResSparen, f.sparen);
+        // The recovery writes the same state it applied.
+        if (f.ladefehler) {
+            EXPECT_EQ(wert(QStringLiteral("Wexa.ini"), QStringLiteral("Res_sparen_akt")),
+                      QString::fromUtf8(f.sparen ? "Wahr" : "Falsch"));
+        }
+    }
+}
+
+// A bad line in Wexa.ini rewrites it at once; the named user's own file has
+// not been read then and must come through whole.
+TEST_F(EinstellungenDatei, ladefehlerÜberschreibtDieBenutzerdateiNicht) {
+    programm->aktuellerBenutzer = QStringLiteral("bert");
+    QDir().mkpath(programm->geloggtOrdner());
+    const QByteArray bert = "Zuneigung= 7\r\nMP_TopPunkteVomBenutzer= 4711\r\nMP_BallSpeed= 9\r\n";
+    schreibe(QStringLiteral("Geloggt/bert.ini"), bert);
+    ini(QStringLiteral("Leistung= 300\r\nZuneigung= 300\r\nPreis= 30\r\n"));
+    sim.dialoge.erwarte(sim::msgBox(fatal, ladefehler, vbCritical, vbOK));
+    EXPECT_FALSE(speicher.laden());
+    EXPECT_EQ(lies(QStringLiteral("Geloggt/bert.ini")), bert);
+    EXPECT_EQ(wert(QStringLiteral("Wexa.ini"), QStringLiteral("Leistung")), QStringLiteral("300"));
+    speicher.WriteIni(); // e.g. the end while the load is still unfinished
+    EXPECT_EQ(lies(QStringLiteral("Geloggt/bert.ini")), bert);
+
+    speicher.BenutzerEinstellungenLaden();
+    EXPECT_FLOAT_EQ(programm->einstellungen.mpTopPunkteVomBenutzer, 4711);
+    speicher.WriteIni();
+    const QString datei = QStringLiteral("Geloggt/bert.ini");
+    EXPECT_EQ(wert(datei, QStringLiteral("MP_TopPunkteVomBenutzer")), QStringLiteral("4711"));
+    EXPECT_EQ(wert(datei, QStringLiteral("MP_BallSpeed")), QStringLiteral("9"));
+    EXPECT_EQ(wert(datei, QStringLiteral("Zuneigung")), QStringLiteral("7"));
 }
 
 TEST_F(EinstellungenDatei, chatbotProtokollWirdAngehängtUndGeleert) {

@@ -4,7 +4,16 @@
 #include "core/Programm.h"
 #include "support/Testumgebung.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+#include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace wexa;
 using namespace wexa::plattform;
@@ -29,7 +38,11 @@ public:
         return QStringLiteral("LAN");
     }
     void trayIconEntfernen() override { ereignisse << QStringLiteral("Tray weg"); }
-    void laufzeitInGesamt() override { ereignisse << QStringLiteral("Gesamt"); }
+    void laufzeitInGesamt() override {
+        ereignisse << QStringLiteral("Gesamt");
+        if (beimGesamt) beimGesamt();
+    }
+    std::function<void()> beimGesamt; // runs in the middle of a shut-down
     void programmBeenden() override { beendet = true; }
     QStringList ereignisse;
     int verbindungsFehler = 0;
@@ -117,8 +130,18 @@ TEST_F(Start, zweiteInstanzFragtUndHoltDieErsteNachVorn) {
     const QString frage = QStringLiteral("Wexa ist bereits geöffnet!\r(Pfad: ") + ordner() +
                           QStringLiteral(")\rSoll trotzdem eine weitere Instanz gestartet werden?");
     const int stil = vbYesNo | vbMsgBoxSetForeground;
+    // No: the running instance is asked to come forward, and that is all.
     sim.dialoge.erwarte(sim::msgBox(QStringLiteral("Unerwünschter Benutzereingriff"), frage, stil, vbNo));
     EXPECT_FALSE(starte(QString()));
+    EXPECT_EQ(sim.system.instanzRufe, 1);
+    EXPECT_TRUE(sim.fenster.vorgeholt.isEmpty());
+    EXPECT_TRUE(log().isEmpty());
+
+    // One that does not answer is looked for by its window.
+    sim.system.ersteAntwortet = false;
+    sim.dialoge.erwarte(sim::msgBox(QStringLiteral("Unerwünschter Benutzereingriff"), frage, stil, vbNo));
+    EXPECT_FALSE(starte(QString()));
+    EXPECT_EQ(sim.system.instanzRufe, 2);
     EXPECT_EQ(sim.fenster.vorgeholt, QList<Fensterkennung>{4711});
 
     sim.dialoge.erwarte(sim::msgBox(QStringLiteral("Unerwünschter Benutzereingriff"), frage, stil, vbYes));
@@ -195,6 +218,39 @@ TEST_F(Start, leererHauptpfadBeendetDenStart) {
     EXPECT_FALSE(starte(QStringLiteral("-Delay=1")));
 }
 
+// A drive path kept from an older installation cannot be reached here: the
+// start goes on in the program folder, says so once in the log, and keeps the
+// file's other values.
+TEST_F(Start, hauptpfadDerNichtAbsolutIstGiltAlsProgrammordner) {
+    for (const char* wert : {"K:\\Alle\\KALVEK\\Wexa", "K:\\Alle\\", "\\\\server\\wexa", "wexa/relativ"}) {
+        SCOPED_TRACE(wert);
+        QFile::remove(datei(QStringLiteral("WexaLogger.txt")));
+        programm->hauptPfad.clear();
+        schreibe(QStringLiteral("Wexa.ini"),
+                 QByteArray("HauptPfad= ") + wert + "\r\nLeistung= 300\r\nPreis= 31\r\n");
+        ASSERT_TRUE(starte(QStringLiteral("-noQuote")));
+        EXPECT_EQ(programm->hauptPfad, ordner());
+        EXPECT_FLOAT_EQ(programm->einstellungen.leistung, 300);
+        EXPECT_FLOAT_EQ(programm->einstellungen.preis, 31);
+        const QStringList hinweise =
+            log().filter(QStringLiteral("Fehler: Hauptpfad ermitteln vor DateiUpdate"));
+        ASSERT_EQ(hinweise.size(), 1);
+        QString gespeichert = QString::fromUtf8(wert);
+        if (gespeichert.endsWith(QLatin1Char('\\'))) gespeichert.chop(1);
+        EXPECT_TRUE(hinweise[0].contains(gespeichert)) << hinweise[0].toStdString();
+    }
+}
+
+TEST_F(Start, lesefehlerBeimHauptpfadWirdProtokolliert) {
+    // Exists, but cannot be read as a file.
+    QDir(ordner()).mkdir(QStringLiteral("Wexa.ini"));
+    ASSERT_TRUE(starte(QStringLiteral("-noQuote")));
+    const QStringList fehler =
+        log().filter(QStringLiteral("Fehler: Hauptpfad ermitteln vor DateiUpdate, Nr. 75, "));
+    EXPECT_EQ(fehler.size(), 1) << log().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(programm->hauptPfad, ordner());
+}
+
 TEST_F(Start, begrüßungNachTageszeit) {
     const struct {
         QTime zeit;
@@ -237,12 +293,13 @@ TEST_F(Start, beendenPerTaskmanagerFragtUndKannAbbrechen) {
                     vbYesNo | vbCritical, vbYes);
     sim.dialoge.erwarte(frage);
     int cancel = 0;
+    const QStringList vorher = log();
     EXPECT_FALSE(ablauf.Form_QueryUnload(cancel, 3));
     EXPECT_EQ(cancel, 1);
     EXPECT_FALSE(form.beendet);
     EXPECT_FALSE(programm->beschäftigt);
-    EXPECT_EQ(log().last(),
-              QStringLiteral("Beendet am 02.03.2026 um 09:00:00 Uhr durch den Taskmanager...."));
+    // A cancelled end has not happened: nothing about it in the log.
+    EXPECT_EQ(log(), vorher);
 
     auto nein = frage;
     nein.antwort = vbNo;
@@ -250,6 +307,10 @@ TEST_F(Start, beendenPerTaskmanagerFragtUndKannAbbrechen) {
     cancel = 0;
     EXPECT_TRUE(ablauf.Form_QueryUnload(cancel, 3));
     EXPECT_TRUE(form.beendet);
+    EXPECT_EQ(log()
+                  .filter(QStringLiteral("Beendet am 02.03.2026 um 09:00:00 Uhr durch den Taskmanager...."))
+                  .size(),
+              1);
     EXPECT_TRUE(log().last().startsWith(QStringLiteral("Unglücklich beendet am 02.03.2026 um ")));
     EXPECT_TRUE(form.ereignisse.contains(QStringLiteral("Gesamt")));
     EXPECT_TRUE(form.ereignisse.contains(QStringLiteral("Tray weg")));
@@ -277,6 +338,174 @@ TEST_F(Start, exitFragtUndBeendetDurchSichSelbst) {
     EXPECT_EQ(log().last(), QStringLiteral("Beendet am 02.03.2026 um 09:00:00 Uhr durch sich selbst."));
     int cancel = 1;
     EXPECT_FALSE(ablauf.Form_QueryUnload(cancel, 0)); // already cancelled: nothing happens
+}
+
+namespace {
+// Delivers close requests the way the signal bridge does: one byte each
+// through a socket, read on the event loop, so they also arrive inside the
+// waits and boxes of a shut-down.
+class Anforderungen {
+public:
+    explicit Anforderungen(Startablauf& a) : m_a(a) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, m_fd) != 0) return;
+        m_melder = std::make_unique<QSocketNotifier>(m_fd[1], QSocketNotifier::Read);
+        QObject::connect(m_melder.get(), &QSocketNotifier::activated, m_melder.get(), [this] {
+            char modus = 0;
+            if (::read(m_fd[1], &modus, 1) != 1) return;
+            int cancel = 0;
+            m_a.Form_QueryUnload(cancel, modus);
+        });
+    }
+    ~Anforderungen() {
+        m_melder.reset();
+        for (int fd : m_fd)
+            if (fd >= 0) ::close(fd);
+    }
+    void senden(int modus) {
+        const char b = static_cast<char>(modus);
+        [[maybe_unused]] const ssize_t n = ::write(m_fd[0], &b, 1);
+    }
+
+private:
+    Startablauf& m_a;
+    int m_fd[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> m_melder;
+};
+} // namespace
+
+// However many requests arrive, and however they nest in the waits and boxes
+// of a shut-down: one end, one set of end lines, the run folded in once.
+TEST_F(Start, mehrereEndanforderungenBeendenGenauEinmal) {
+    constexpr int INT = 0, HUP = 2, TERM = 3;
+    const auto termFrage = [](int antwort) {
+        return sim::msgBox(QStringLiteral("Wexa - Rumgepfusche seitens des Benutzers!"),
+                           QStringLiteral("So geht das aber eigentlich nicht!!!\rDoch lieber abbrechen?"),
+                           vbYesNo | vbCritical, antwort);
+    };
+    const auto exitFrage = sim::msgBox(QStringLiteral("Exit Wexa"),
+                                       QStringLiteral("Soll Wexa wirklich beendet werden?"), vbYesNo, vbYes);
+    struct Fall {
+        const char* name;
+        std::function<void(Anforderungen&, Startablauf&, Aufzeichnungsform&)> los;
+        const char* grund;
+        bool unglücklich = false;
+        int übergangen = 1; // debug notes of ignored requests: one per shut-down
+    };
+    const auto mehrmals = [](int modus, int n) {
+        return [modus, n](Anforderungen& an, Startablauf&, Aufzeichnungsform&) {
+            for (int i = 0; i < n; ++i)
+                an.senden(modus);
+        };
+    };
+    const Fall fälle[] = {
+        {"10 × SIGINT", mehrmals(INT, 10), "durch einen Schließen-Button"},
+        {"10 × SIGHUP", mehrmals(HUP, 10), "weil der PC heruntergefahren wurde"},
+        {"PrepareForShutdown × 5", mehrmals(HUP, 5), "weil der PC heruntergefahren wurde"},
+        {"SIGINT und 1 ms später SIGHUP",
+         [](Anforderungen& an, Startablauf&, Aufzeichnungsform& f) {
+             an.senden(INT);
+             QTimer::singleShot(1, qApp, [&an] { an.senden(HUP); });
+             f.beimGesamt = [] { QThread::msleep(5); }; // the save's wait lets the timer run
+         },
+         "durch einen Schließen-Button"},
+        {"SIGHUP, dann SIGINT während des Speicherns",
+         [](Anforderungen& an, Startablauf&, Aufzeichnungsform& f) {
+             an.senden(HUP);
+             f.beimGesamt = [&an] { an.senden(INT); };
+         },
+         "weil der PC heruntergefahren wurde"},
+        {"SIGTERM mit Nein, SIGINT während der Frage",
+         [this, termFrage](Anforderungen& an, Startablauf&, Aufzeichnungsform&) {
+             sim.dialoge.erwarte(termFrage(vbNo));
+             an.senden(TERM);
+             sim.dialoge.währendBox = [&an] {
+                 an.senden(INT);
+                 QCoreApplication::processEvents();
+             };
+         },
+         "durch den Taskmanager...", true},
+        {"SIGTERM mit Nein, SIGHUP während der Frage",
+         [this, termFrage](Anforderungen& an, Startablauf&, Aufzeichnungsform&) {
+             sim.dialoge.erwarte(termFrage(vbNo));
+             an.senden(TERM);
+             sim.dialoge.währendBox = [&an] {
+                 an.senden(HUP);
+                 QCoreApplication::processEvents();
+             };
+         },
+         "durch den Taskmanager...", true},
+        {"10 × SIGTERM mit Ja, dann SIGINT",
+         [this, termFrage](Anforderungen& an, Startablauf&, Aufzeichnungsform&) {
+             for (int i = 0; i < 10; ++i) {
+                 sim.dialoge.erwarte(termFrage(vbYes));
+                 an.senden(TERM);
+                 QCoreApplication::processEvents();
+             }
+             an.senden(INT);
+         },
+         "durch einen Schließen-Button", false, 0},
+        {"10 × SIGTERM auf einmal mit Ja, dann SIGINT",
+         [this, termFrage](Anforderungen& an, Startablauf&, Aufzeichnungsform&) {
+             sim.dialoge.erwarte(termFrage(vbYes)); // the others arrive while it is open
+             for (int i = 0; i < 10; ++i)
+                 an.senden(TERM);
+             // The box's own loop runs for as long as the user reads it.
+             sim.dialoge.währendBox = [] {
+                 for (int i = 0; i < 20; ++i)
+                     QCoreApplication::processEvents();
+             };
+             QCoreApplication::processEvents();
+             sim.dialoge.währendBox = nullptr;
+             an.senden(INT);
+         },
+         "durch einen Schließen-Button"},
+        {"eigenes Beenden und SIGTERM",
+         [this, exitFrage](Anforderungen& an, Startablauf& a, Aufzeichnungsform&) {
+             sim.dialoge.erwarte(exitFrage);
+             sim.dialoge.währendBox = [&an] { an.senden(TERM); };
+             a.Exit_Click();
+         },
+         "durch sich selbst"},
+    };
+    // The ignored requests are noted at debug level.
+    QLoggingCategory::setFilterRules(QStringLiteral("wexa.start.debug=true"));
+    static QStringList notizen;
+    const QtMessageHandler vorher = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { notizen << text; });
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        notizen.clear();
+        QFile::remove(datei(QStringLiteral("WexaLogger.txt")));
+        sim.dialoge.währendBox = nullptr;
+        Programm p(sim.plattform(), ordner());
+        p.befehlszeile = QStringLiteral("-noQuote");
+        Aufzeichnungsform f(p);
+        Splash s;
+        Startablauf a(p, f, s);
+        ASSERT_TRUE(a.Main());
+        Anforderungen an(a);
+        fall.los(an, a, f);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        sim.dialoge.währendBox = nullptr;
+
+        EXPECT_TRUE(f.beendet);
+        const QStringList l = log();
+        const QStringList ende = l.filter(QRegularExpression(QStringLiteral("^Beendet am ")));
+        EXPECT_EQ(ende.size(), 1) << l.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(ende.value(0).endsWith(QStringLiteral(" Uhr ") + QString::fromUtf8(fall.grund) +
+                                           QLatin1Char('.')))
+            << ende.value(0).toStdString();
+        EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("^Insgesamt gedrückte Tasten: "))).size(), 1);
+        EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("^Unglücklich beendet "))).size(),
+                  fall.unglücklich ? 1 : 0);
+        EXPECT_EQ(f.ereignisse.count(QStringLiteral("Gesamt")), 1);
+        EXPECT_EQ(f.ereignisse.count(QStringLiteral("Tray weg")), 1);
+        EXPECT_EQ(notizen.filter(QStringLiteral("übergangen")).size(), fall.übergangen)
+            << notizen.join('|').toStdString();
+    }
+    qInstallMessageHandler(vorher);
+    QLoggingCategory::setFilterRules(QString());
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SIGTERM is how task managers end a program: Wexa protests with a box. Yes
-# keeps it running (the exit lines are already logged); a second SIGTERM
-# answered No ends it for good and saves the settings.
+# keeps it running and logs no end; a second SIGTERM answered No ends it for
+# good and saves the settings. A hang-up arriving while that box is open is
+# part of the same end, not a second one.
 source "$(dirname "$0")/harness.sh"
 e2e_anfang "$@"
 
@@ -16,18 +17,23 @@ warte_bis_geladen
 
 kill -TERM "$WEXA_PID"
 box_beantworten "$TITEL" alt+j "$WEXA_PID"
-warte_auf_zeile "$LOG" "^Beendet am $DATUM um $ZEIT Uhr durch den Taskmanager\.\.\.\.\$"
-pruefe "Tastenzeile fehlt" enthaelt_zeile "$LOG" "Insgesamt gedrückte Tasten: 0"
-pruefe "CPU-Zeile fehlt" enthaelt_muster "$LOG" "^Durchschnittliche CPU-Auslastung: [0-9]+(,[0-9]+)?%\$"
-# Still running and still able to answer: the settings file is untouched.
+sleep 1
+# Still running and still able to answer: nothing logged, the settings file untouched.
 pruefe "Wexa lief nach Ja nicht weiter" lebt "$WEXA_PID"
+pruefe "Endzeilen trotz Abbruch" test "$(zaehle_muster "$LOG" '^Beendet am ')" -eq 0
 pruefe "Wexa.ini schon neu geschrieben" enthaelt_muster "$INI" '^Ausgewertet um '
 pruefe "Unglücklich-Zeile zu früh" test "$(zaehle_muster "$LOG" '^Unglücklich')" -eq 0
 
 kill -TERM "$WEXA_PID"
+warte_auf_fenster "$TITEL" "$E2E_STANDARDZEIT" "$WEXA_PID"
+kill -HUP "$WEXA_PID"
+sleep 0.5
 box_beantworten "$TITEL" alt+n "$WEXA_PID"
 warte_auf_ende "$WEXA_PID"
-pruefe "zweimal Endzeilen erwartet" test "$(zaehle_muster "$LOG" '^Beendet am .* durch den Taskmanager')" -eq 2
+pruefe "genau einmal Endzeilen erwartet" test "$(zaehle_muster "$LOG" '^Beendet am ')" -eq 1
+pruefe "Endzeile nennt den Taskmanager" enthaelt_muster "$LOG" "^Beendet am $DATUM um $ZEIT Uhr durch den Taskmanager\.\.\.\.\$"
+pruefe "Tastenzeile fehlt" enthaelt_zeile "$LOG" "Insgesamt gedrückte Tasten: 0"
+pruefe "CPU-Zeile fehlt" enthaelt_muster "$LOG" "^Durchschnittliche CPU-Auslastung: [0-9]+(,[0-9]+)?%\$"
 mapfile -t log < <(datei_lesen "$LOG")
 [[ ${log[-1]} =~ ^Unglücklich\ beendet\ am\ $DATUM\ um\ $ZEIT\ Uhr\ mittels\ Taskmanager\.$ ]] ||
     fehlschlag "letzte Logzeile: ${log[-1]}"

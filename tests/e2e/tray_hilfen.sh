@@ -22,14 +22,17 @@ logind_starten() {
     desktop__warte "$E2E_STANDARDZEIT" logind__bereit || fehlschlag "die logind-Attrappe meldet sich nicht an"
 }
 
-# The icon is the program's one small window besides the stand-in button
-# (the tray hands it 16 to 32 pixels).
+# The icon is the program's one small window besides the stand-in button and
+# the notification, which starts small while it grows (the tray hands the
+# icon 16 to 32 pixels).
 tray__symbol() {
     local w g
     SYMBOL=""
     for w in $(xdotool search --all --onlyvisible --pid "$1" 2>/dev/null); do
         g=$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Geometry: //p')
-        [[ $(xdotool getwindowname "$w" 2>/dev/null) == Wexa-Knopf ]] && continue
+        case $(xdotool getwindowname "$w" 2>/dev/null) in
+        Wexa-Knopf | "Wexa - Anzeige") continue ;;
+        esac
         if [[ -n $g ]] && ((${g%x*} <= 32 && ${g#*x} <= 32)); then
             SYMBOL=$w
             return 0

@@ -85,18 +85,36 @@ TEST(LinuxSystem, DateiordnerEinerKopieUndEinerInstallation) {
     EXPECT_EQ(s.Programmdatei(), QDir::cleanPath(QCoreApplication::applicationFilePath()));
 }
 
-TEST(LinuxSystem, eineSperreJeProgrammordnerUndBenutzer) {
+TEST(LinuxSystem, eineSperreJeProgrammordnerNameUndBenutzer) {
     QTemporaryDir laufzeit;
     Umgebung u("XDG_RUNTIME_DIR", laufzeit.path().toUtf8());
-    const QString a = LinuxSystem::sperrdatei(QStringLiteral("/opt/wexa"));
-    EXPECT_NE(a, LinuxSystem::sperrdatei(QStringLiteral("/home/x/wexa")));
+    const QString a = LinuxSystem::sperrdatei(QStringLiteral("/opt/wexa"), QStringLiteral("Wexa"));
+    EXPECT_NE(a, LinuxSystem::sperrdatei(QStringLiteral("/home/x/wexa"), QStringLiteral("Wexa")));
+    // The updater copy beside it is another program.
+    EXPECT_NE(a, LinuxSystem::sperrdatei(QStringLiteral("/opt/wexa"), QStringLiteral("WexaBeta")));
     EXPECT_TRUE(a.startsWith(laufzeit.path()));
     EXPECT_TRUE(a.contains(QString::number(geteuid())));
 
-    LinuxSystem erste, zweite;
-    EXPECT_FALSE(erste.PrevInstance()); // takes the lock
-    EXPECT_FALSE(erste.PrevInstance()); // asking again does not find itself
-    EXPECT_TRUE(zweite.PrevInstance());
+    LinuxSystem zweite;
+    {
+        LinuxSystem erste;
+        EXPECT_FALSE(erste.PrevInstance()); // takes the lock
+        EXPECT_FALSE(erste.PrevInstance()); // asking again does not find itself
+        EXPECT_TRUE(zweite.PrevInstance());
+
+        // The newcomer calls the running one over the channel beside the lock.
+        int rufe = 0;
+        erste.beiInstanzRuf([&rufe] { ++rufe; });
+        EXPECT_TRUE(zweite.ErsteInstanzRufen());
+        for (int i = 0; i < 200 && rufe == 0; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        EXPECT_EQ(rufe, 1);
+    }
+    // Nobody holds the lock or answers any more.
+    EXPECT_FALSE(zweite.ErsteInstanzRufen());
+    EXPECT_FALSE(zweite.PrevInstance());
 }
 
 TEST(LinuxStarter, startetMitArgumentlisteOhneShell) {

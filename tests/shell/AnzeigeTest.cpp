@@ -1,10 +1,16 @@
+#include "core/Start.h"
+#include "platform/sim/SimTraydienste.h"
 #include "shell/AnzeigeFenster.h"
 #include "shell/MeldungAblauf.h"
+#include "shell/Menuebaum.h"
 #include "shell/Menuefeld.h"
+#include "shell/TraySchale.h"
+#include "shell/TraySymbol.h"
 #include "support/Testumgebung.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -360,6 +366,13 @@ void klicke(QWidget* w, QPoint wo) {
     QApplication::sendEvent(w, &drücken);
 }
 
+struct StummeLade final : Ladeanzeige {
+    void setVersion(const QString&) override {}
+    void setLadeText(const QString&) override {}
+    void zeigen() override {}
+    void entladen() override {}
+};
+
 class AnzeigeWidget : public Testumgebung {
 protected:
     AnzeigeWidget() {
@@ -400,6 +413,42 @@ TEST_F(AnzeigeWidget, gleitetAufDemBildschirmEinUndAus) {
         return !f->isVisible();
     }));
     EXPECT_EQ(größteBreite, shell::twipsZuPixel(Anzeigeablauf::volleBreite));
+}
+
+// A second start that was told No asks this instance to come forward: with
+// the icon's place known the menu opens there, else a notification says it.
+TEST_F(AnzeigeWidget, zweiterStartHoltDasMenüOderEineMeldung) {
+    shell::Menüfeld menü(*programm);
+    ASSERT_TRUE(sim.system.instanzRuf);
+    sim.system.instanzRuf(); // no tray yet
+    ASSERT_NE(menü.anzeigeFenster(), nullptr);
+    EXPECT_TRUE(menü.anzeigeFenster()->isVisible());
+    EXPECT_EQ(menü.anzeigeFenster()->AnzeigeText->text(), QStringLiteral("Wexa läuft bereits"));
+    klicke(menü.anzeigeFenster()->AnzeigeText2, {5, 5}); // clicked away
+
+    // Offscreen there is no tray: the icon is the stand-in button, whose place is known.
+    plattform::sim::SimTraydienste dienste;
+    StummeLade lade;
+    Startablauf ablauf(*programm, menü, lade);
+    menü.setStartablauf(&ablauf);
+    menü.trayEinrichten(dienste.dienste());
+    menü.trayIconErstellen();
+    ASSERT_NE(menü.tray()->symbol(), nullptr);
+    ASSERT_NE(menü.tray()->symbol()->knopf(), nullptr);
+    if (menü.anzeigeFenster()->isVisible()) // the one-time hint about the button
+        klicke(menü.anzeigeFenster()->AnzeigeText2, {5, 5});
+    QMenu& mnBar = *menü.tray()->baum().mnBar();
+    ASSERT_FALSE(mnBar.isVisible());
+    sim.system.instanzRuf();
+    EXPECT_TRUE(mnBar.isVisible());
+    EXPECT_FALSE(menü.anzeigeFenster()->isVisible());
+    mnBar.hide();
+
+    // While it is still starting, the menu stays shut: the notification only.
+    programm->beschäftigt = true;
+    sim.system.instanzRuf();
+    EXPECT_FALSE(mnBar.isVisible());
+    EXPECT_TRUE(menü.anzeigeFenster()->isVisible());
 }
 
 TEST_F(AnzeigeWidget, klickAufTextSchliesstKlickDanebenSchrumpft) {

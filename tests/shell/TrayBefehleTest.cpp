@@ -47,6 +47,9 @@ TEST_F(TrayTest, LeistungUndPreisEingeben) {
         baum().setzeText(f.punkt, baum().designText(f.punkt));
         form.meldungen.clear();
         QFile::remove(programm->wexaIni());
+        QFile::remove(programm->benutzerIni(programm->aktuellerBenutzer));
+        programm->einstellungen.preisVomBenutzer = false;
+        programm->benutzerdateiGelesen = programm->aktuellerBenutzer;
 
         const bool watt = QByteArray(f.punkt) == "Watt";
         sim.dialoge.erwarte(
@@ -63,8 +66,13 @@ TEST_F(TrayTest, LeistungUndPreisEingeben) {
         EXPECT_EQ(form.meldungen, f.meldung.isEmpty() ? QStringList{} : QStringList{f.meldung});
         // The setting is saved at once, and only when it changed.
         EXPECT_EQ(QFile::exists(programm->wexaIni()), !f.meldung.isEmpty());
-        if (!f.meldung.isEmpty()) {
-            EXPECT_TRUE(zeilen("Wexa.ini").contains((watt ? "Leistung= " : "Preis= ") + QString(f.eingabe)));
+        if (!f.meldung.isEmpty() && watt) {
+            EXPECT_TRUE(zeilen("Wexa.ini").contains("Leistung= " + QString(f.eingabe)));
+        }
+        // The named user's price goes to their own file; Wexa.ini keeps the default user's.
+        if (!f.meldung.isEmpty() && !watt) {
+            EXPECT_TRUE(zeilen("Geloggt/Anna.ini").contains("Preis= " + QString(f.eingabe)));
+            EXPECT_TRUE(zeilen("Wexa.ini").contains(QStringLiteral("Preis= 20")));
         }
     }
 }
