@@ -13,8 +13,12 @@ public:
     virtual QString GetUserName() const = 0;
     // $COMPUTERNAME when set, else the host name.
     virtual QString ComputerName() const = 0;
-    // Folder of the running executable, without a trailing slash.
+    // Folder of the program's own files (settings, last user, log), without
+    // a trailing slash: the executable's folder, or a folder of the user's
+    // own when the program is an installed copy.
     virtual QString Programmordner() const = 0;
+    // Full path of the running executable.
+    virtual QString Programmdatei() const = 0;
     // File name of the running executable without its extension.
     virtual QString Programmname() const = 0;
     // Arguments after the program name, joined by single spaces.

@@ -25,6 +25,8 @@ PAKETE=(
     x11-xkb-utils libxcb1-dev
     # the tray's screen saver and document fall-backs (xdg-screensaver, xdg-open, xset)
     xdg-utils x11-xserver-utils
+    # the Debian package and its checks (scripts/paket.sh, scripts/test.sh)
+    dpkg-dev fakeroot file lintian appstream desktop-file-utils
 )
 # The plot of bench/messen.sh.
 if [[ ${1:-} == --bench ]]; then

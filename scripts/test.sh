@@ -4,7 +4,9 @@
 #   0. clang-format 14 over every tracked C++ file: any difference fails,
 #   1. unit and end-to-end tests (ctest, all labels),
 #   2. the unit tests again under AddressSanitizer and UBSan,
-#   3. every fuzz target (clang, libFuzzer) for a bounded time each.
+#   3. the Debian package: lintian, appstreamcli and desktop-file-validate on
+#      it, and its unpacked program started once on a private desktop,
+#   4. every fuzz target (clang, libFuzzer) for a bounded time each.
 # Ends with the line "N passed, N failed" over all stages and exits non-zero
 # when anything failed. Build folders and the fuzz time can be chosen through
 # WEXA_BUILD, WEXA_BUILD_ASAN, WEXA_BUILD_FUZZ and WEXA_FUZZ_SEKUNDEN.
@@ -85,7 +87,37 @@ else
     stufe_fehlgeschlagen "Sanitizer" "Build fehlgeschlagen"
 fi
 
-# 3. The fuzz targets, each from its seed corpus, for a bounded time. New
+# 3. The Debian package, built from the install rules of the first build.
+abschnitt "Paket"
+# pruefschritt NAME CMD...: one passed or failed stage, its output shown.
+pruefschritt() {
+    local name=$1
+    shift
+    if "$@"; then
+        bestanden=$((bestanden + 1))
+        stufen+=("$name: bestanden")
+    else
+        stufe_fehlgeschlagen "$name" "fehlgeschlagen"
+    fi
+}
+if paket=$(WEXA_BUILD=$BUILD bash scripts/paket.sh); then
+    echo "Paket: $paket"
+    wurzel=$(mktemp -d)
+    dpkg -x "$paket" "$wurzel"
+    abschnitt "lintian"
+    pruefschritt "lintian" lintian --fail-on error --info "$paket"
+    abschnitt "appstreamcli validate"
+    pruefschritt "AppStream" appstreamcli validate --no-net --explain "$wurzel"/usr/share/metainfo/*.metainfo.xml
+    abschnitt "desktop-file-validate"
+    pruefschritt "Desktop-Eintrag" desktop-file-validate "$wurzel"/usr/share/applications/*.desktop
+    rm -rf "$wurzel"
+    abschnitt "Ausgepacktes Paket auf dem virtuellen Desktop"
+    pruefschritt "Paketstart" bash tests/e2e/paket_start.sh "$paket"
+else
+    stufe_fehlgeschlagen "Paket" "Bau fehlgeschlagen"
+fi
+
+# 4. The fuzz targets, each from its seed corpus, for a bounded time. New
 # inputs go to the build folder; the seeds in fuzz/corpus stay as they are.
 abschnitt "Fuzz-Build ($BUILD_FUZZ)"
 FUZZ_ZIELE=(einstellungen befehlszeile benutzerliste sendkeys countdown eingaben extras port)

@@ -235,9 +235,9 @@ void Menübefehle::Autostart_Click() {
     }
     if (pfad.isEmpty() ||
         (!verknüpfungen.existiert(pfad) &&
-         !VerknüpfungErstellen(m_p.programmordner + QLatin1Char('/') + m_p.plattform.system.Programmname(),
-                               pfad, m_p.programmordner, QString(), QStringLiteral(" -delay=10000"),
-                               QStringLiteral("Autostart vom Wexa."), QString()))) {
+         !VerknüpfungErstellen(m_p.plattform.system.Programmdatei(), pfad, m_p.programmordner, QString(),
+                               QStringLiteral(" -delay=10000"), QStringLiteral("Autostart vom Wexa."),
+                               QString()))) {
         dialoge.MsgBox(pfad + QStringLiteral(" konnte nicht angelegt werden. Wird wohl ein Fehler sein."),
                        vbOKOnly, QStringLiteral("Fatal Error"));
         return;
@@ -248,8 +248,7 @@ void Menübefehle::Autostart_Click() {
 
 void Menübefehle::VerInfo_Click() {
     const auto& s = m_p.start;
-    const QString programm = m_p.programmordner + QLatin1Char('/') + m_p.plattform.system.Programmname();
-    const QFileInfo datei(programm);
+    const QFileInfo datei(m_p.plattform.system.Programmdatei());
     const QString erstellt =
         datei.exists() ? kurzesDatum(datei.lastModified().date(), m_p.gebietsschema) : QString();
     const QStringList zeilen = {

@@ -64,6 +64,9 @@ void TraySymbol::zeigen() {
                     m_xembed = w;
                     w->installEventFilter(this);
                 }
+        // A StatusNotifierItem host (no XEmbed window) shows the menu itself
+        // when it is exported over D-Bus; activations still reach the program.
+        if (!m_xembed && !m_symbol->contextMenu()) m_symbol->setContextMenu(&m_menü);
     } else if (m_knopf) {
         m_knopf->setSymbol(traySymbol(m_farbe));
         m_knopf->setTip(anzeigeTip(m_tip));

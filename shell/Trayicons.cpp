@@ -1,8 +1,14 @@
 #include "Trayicons.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRect>
+
+#include <array>
+#include <cmath>
+#include <iterator>
 
 namespace wexa::shell {
 
@@ -33,8 +39,25 @@ Farben farbenFür(const QString& farbe) {
     return {0xff2a6fdb, 0xff163f80, 0xffffffff};
 }
 
+Maße maßeFür(int größe) {
+    for (const Maße& m : maße)
+        if (m.größe == größe) return m;
+    const Maße& g = maße[std::size(maße) - 1];
+    const auto s = [&](int wert) { return static_cast<int>(std::lround(wert * größe / double(g.größe))); };
+    return {größe,     s(g.ecke),  s(g.rand),  s(g.balken), s(g.lücke),
+            s(g.oben), s(g.mitte), s(g.unten), s(g.sockel)};
+}
+
+// The glyph: three bars, the middle one lower, standing on a base.
+std::array<QRect, 4> glyphe(const Maße& m) {
+    const int x1 = m.rand, x2 = x1 + m.balken + m.lücke, x3 = x2 + m.balken + m.lücke;
+    return {QRect(x1, m.oben, m.balken, m.unten - m.oben), QRect(x2, m.mitte, m.balken, m.unten - m.mitte),
+            QRect(x3, m.oben, m.balken, m.unten - m.oben),
+            QRect(x1, m.unten - m.sockel, x3 + m.balken - x1, m.sockel)};
+}
+
 // A rounded square with a one-pixel border and a glyph of three bars on a base.
-QPixmap zeichnen(const Farben& f, const Maße& m) {
+QImage zeichnen(const Farben& f, const Maße& m) {
     QImage bild(m.größe, m.größe, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
@@ -45,13 +68,10 @@ QPixmap zeichnen(const Farben& f, const Maße& m) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgb(f.zeichen));
-    const int x1 = m.rand, x2 = x1 + m.balken + m.lücke, x3 = x2 + m.balken + m.lücke;
-    p.drawRect(x1, m.oben, m.balken, m.unten - m.oben);
-    p.drawRect(x2, m.mitte, m.balken, m.unten - m.mitte);
-    p.drawRect(x3, m.oben, m.balken, m.unten - m.oben);
-    p.drawRect(x1, m.unten - m.sockel, x3 + m.balken - x1, m.sockel);
+    for (const QRect& r : glyphe(m))
+        p.drawRect(r);
     p.end();
-    return QPixmap::fromImage(bild);
+    return bild;
 }
 
 } // namespace
@@ -60,8 +80,34 @@ QIcon traySymbol(const QString& farbe) {
     const Farben f = farbenFür(farbe);
     QIcon symbol;
     for (const Maße& m : maße)
-        symbol.addPixmap(zeichnen(f, m));
+        symbol.addPixmap(QPixmap::fromImage(zeichnen(f, m)));
     return symbol;
+}
+
+QImage trayBild(const QString& farbe, int größe) {
+    return zeichnen(farbenFür(farbe), maßeFür(größe));
+}
+
+QByteArray traySvg(const QString& farbe) {
+    const Farben f = farbenFür(farbe);
+    const Maße& m = maße[std::size(maße) - 1];
+    const auto farbtext = [](QRgb c) { return QColor::fromRgb(c).name(); };
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                                 "viewBox=\"0 0 %1 %1\">\n"
+                                 "  <rect x=\"0.5\" y=\"0.5\" width=\"%2\" height=\"%2\" rx=\"%3\" "
+                                 "fill=\"%4\" stroke=\"%5\" stroke-width=\"1\"/>\n")
+                      .arg(m.größe)
+                      .arg(m.größe - 1)
+                      .arg(m.ecke)
+                      .arg(farbtext(f.füllung), farbtext(f.rand));
+    for (const QRect& r : glyphe(m))
+        svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height())
+                   .arg(farbtext(f.zeichen));
+    return (svg + QStringLiteral("</svg>\n")).toUtf8();
 }
 
 } // namespace wexa::shell

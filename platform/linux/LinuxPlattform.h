@@ -50,6 +50,7 @@ public:
     QString ComputerName() const override;
     QString Programmordner() const override;
     QString Programmname() const override;
+    QString Programmdatei() const override;
     QString Befehlszeile() const override;
     QLocale Gebietsschema() const override { return QLocale::system(); }
     bool PrevInstance() override;
@@ -59,11 +60,17 @@ public:
     // instance channel is a local socket beside it.
     static QString sperrdatei(const QString& programmordner, const QString& programmname);
     static QString kanal(const QString& sperrdatei);
+    // The folder of the program's files for an executable in exeOrdner: that
+    // folder itself for a copy run from a writable folder; for an installed
+    // copy (the folder is not writable, or it is the bin folder of an
+    // installation) the sub-folder "Wexa" of datenordner, created here.
+    static QString dateiordner(const QString& exeOrdner, bool beschreibbar, const QString& datenordner);
 
 private:
     std::unique_ptr<QLockFile> m_sperre;
     std::unique_ptr<QLocalServer> m_kanal;
     std::function<void()> m_ruf;
+    mutable QString m_programmordner;
 };
 
 class LinuxPlattform {

@@ -26,10 +26,30 @@ QString LinuxSystem::ComputerName() const {
 }
 
 // /proc/self/exe names the real file even when started through a link.
+QString LinuxSystem::Programmdatei() const {
+    const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    return QDir::cleanPath(exe.isEmpty() ? QCoreApplication::applicationFilePath() : exe);
+}
+
 QString LinuxSystem::Programmordner() const {
-    const QFileInfo exe(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
-    if (exe.fileName().isEmpty()) return QDir::cleanPath(QCoreApplication::applicationDirPath());
-    return QDir::cleanPath(exe.absolutePath());
+    if (m_programmordner.isEmpty()) {
+        const QString exeOrdner = QFileInfo(Programmdatei()).absolutePath();
+        m_programmordner = dateiordner(exeOrdner, QFileInfo(exeOrdner).isWritable(),
+                                       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    }
+    return m_programmordner;
+}
+
+QString LinuxSystem::dateiordner(const QString& exeOrdner, bool beschreibbar, const QString& datenordner) {
+    // The package puts the program into <prefix>/bin and its desktop entry
+    // into <prefix>/share/applications; such a copy never keeps files beside
+    // itself, not even when run by root.
+    const bool installiert =
+        QFileInfo::exists(exeOrdner + QStringLiteral("/../share/applications/" WEXA_APP_ID ".desktop"));
+    if (beschreibbar && !installiert) return QDir::cleanPath(exeOrdner);
+    const QString ordner = QDir::cleanPath(datenordner + QStringLiteral("/Wexa"));
+    QDir().mkpath(ordner);
+    return ordner;
 }
 
 QString LinuxSystem::Programmname() const {

@@ -124,6 +124,9 @@ public:
     QString ComputerName() const override { return computer; }
     QString Programmordner() const override { return ordner; }
     QString Programmname() const override { return name; }
+    QString Programmdatei() const override {
+        return datei.isEmpty() ? ordner + QLatin1Char('/') + name : datei;
+    }
     QString Befehlszeile() const override { return befehlszeile; }
     QLocale Gebietsschema() const override { return gebietsschema; }
     bool PrevInstance() override { return andereInstanz; }
@@ -137,6 +140,7 @@ public:
     QString computer = QStringLiteral("ARBEITSPLATZ");
     QString ordner;
     QString name = QStringLiteral("Wexa");
+    QString datei; // empty: the program in its own folder
     QString befehlszeile;
     QLocale gebietsschema{QLocale::German, QLocale::Germany};
     bool andereInstanz = false;

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
@@ -53,6 +55,34 @@ TEST(LinuxSystem, benutzerUndComputername) {
     }
     // The folder of the test executable itself.
     EXPECT_EQ(s.Programmordner(), QDir::cleanPath(QCoreApplication::applicationDirPath()));
+}
+
+// Where the program keeps its files: beside a copy run from a writable
+// folder, else (not writable, or the bin folder of an installation) in a
+// folder of the user's own that the first start creates.
+TEST(LinuxSystem, DateiordnerEinerKopieUndEinerInstallation) {
+    QTemporaryDir dir;
+    const QString daten = dir.path() + QStringLiteral("/daten");
+    const QString kopie = dir.path() + QStringLiteral("/wexa");
+    const QString bin = dir.path() + QStringLiteral("/usr/bin");
+    ASSERT_TRUE(QDir().mkpath(kopie) && QDir().mkpath(bin));
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/usr/share/applications")));
+
+    EXPECT_EQ(LinuxSystem::dateiordner(kopie, true, daten), kopie);
+    EXPECT_FALSE(QFileInfo::exists(daten + QStringLiteral("/Wexa")));
+    // A bin folder without the desktop entry beside it is just a folder.
+    EXPECT_EQ(LinuxSystem::dateiordner(bin, true, daten), bin);
+
+    EXPECT_EQ(LinuxSystem::dateiordner(kopie, false, daten), daten + QStringLiteral("/Wexa"));
+    EXPECT_TRUE(QFileInfo(daten + QStringLiteral("/Wexa")).isDir());
+
+    QFile eintrag(dir.path() + QStringLiteral("/usr/share/applications/" WEXA_APP_ID ".desktop"));
+    ASSERT_TRUE(eintrag.open(QIODevice::WriteOnly));
+    eintrag.close();
+    EXPECT_EQ(LinuxSystem::dateiordner(bin, true, daten), daten + QStringLiteral("/Wexa"));
+    // The running test binary: its own, writable build folder.
+    LinuxSystem s;
+    EXPECT_EQ(s.Programmdatei(), QDir::cleanPath(QCoreApplication::applicationFilePath()));
 }
 
 TEST(LinuxSystem, eineSperreJeProgrammordnerNameUndBenutzer) {

@@ -279,6 +279,18 @@ TEST_F(TrayTest, AutostartEinUndAus) {
               (QStringList{"Autostart wurde/aktiviert/1000", "Autostart ist/deaktiviert/1000"}));
 }
 
+// An installed copy keeps its files apart from the program: the entry starts
+// the program, in the folder of the files.
+TEST_F(TrayTest, AutostartStartetDieInstallierteKopie) {
+    sim.system.datei = QStringLiteral("/usr/bin/Wexa");
+    befehle().autostartPrüfen();
+    baum().punkt("Autostart")->trigger();
+    const Verknüpfung& v = dienste.verknüpfungen.dateien[dienste.verknüpfungen.pfad];
+    EXPECT_EQ(v.ziel, QStringLiteral("/usr/bin/Wexa"));
+    EXPECT_EQ(v.arbeitsordner, ordner());
+    EXPECT_TRUE(programm->menü.Autostart);
+}
+
 TEST_F(TrayTest, AutostartLässtSichNichtLöschen) {
     Verknüpfung v;
     v.datei = dienste.verknüpfungen.pfad;

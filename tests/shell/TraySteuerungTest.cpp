@@ -6,6 +6,7 @@
 
 #include <QMenu>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 namespace wexa::test {
 namespace {
@@ -65,6 +66,36 @@ TEST(Traysymbole, VierFarbenInJederGrößePixelGenau) {
             EXPECT_EQ(bild.pixelColor(2, größe / 2), füllung) << wort << " " << größe;
         }
     }
+}
+
+// The program's icons outside the tray: the tray's own pictures at its sizes,
+// the same drawing scaled at the larger ones, and one SVG of it.
+TEST(Traysymbole, GrößereBilderUndSvgVomSelbenMaler) {
+    const QIcon symbol = shell::traySymbol(QStringLiteral("Blau"));
+    for (int größe : {16, 22, 24, 32})
+        EXPECT_EQ(shell::trayBild(QStringLiteral("Blau"), größe).convertToFormat(QImage::Format_ARGB32),
+                  symbol.pixmap(größe).toImage().convertToFormat(QImage::Format_ARGB32))
+            << größe;
+    const QColor füllung(0x2a, 0x6f, 0xdb);
+    for (int größe : {48, 64, 128, 256}) {
+        const QImage bild = shell::trayBild(QStringLiteral("Blau"), größe);
+        ASSERT_EQ(bild.size(), QSize(größe, größe));
+        EXPECT_EQ(bild.pixelColor(0, 0).alpha(), 0) << größe; // the rounded corner
+        EXPECT_EQ(bild.pixelColor(2, größe / 2), füllung) << größe;
+        // The middle bar is lower than the outer ones: at the height of the
+        // outer bars' tops the centre is still background, near the base white.
+        EXPECT_EQ(bild.pixelColor(größe / 2, größe * 10 / 32), füllung) << größe;
+        EXPECT_EQ(bild.pixelColor(größe / 2, größe * 22 / 32), QColor(Qt::white)) << größe;
+    }
+
+    QXmlStreamReader svg(shell::traySvg(QStringLiteral("Blau")));
+    int rechtecke = 0;
+    while (!svg.atEnd())
+        if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == QLatin1String("rect"))
+            ++rechtecke;
+    EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+    EXPECT_EQ(rechtecke, 5);
+    EXPECT_TRUE(shell::traySvg(QStringLiteral("Blau")).contains("fill=\"#2a6fdb\""));
 }
 
 TEST_F(TrayTest, LightBleibtImSparmodusAuchBeimÜberfahren) {
