@@ -21,10 +21,12 @@
 #include "shell/TraySchale.h"
 #include "shell/TraySymbol.h"
 #include "timetools/Zeitfunktionen.h"
+#include "update/Selbstupdate.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
@@ -60,7 +62,17 @@ int main(int argc, char* argv[]) {
         },
         [] { return QRandomGenerator::global()->generateDouble(); });
 
+    // The self-update and its menu items; the share's SystemDateien go to
+    // the user's own data folder.
+    wexa::update::Selbstupdate selbstupdate(
+        programm, menüfeld, lade,
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Wexa"),
+        [&menüfeld] { menüfeld.schließen(static_cast<int>(wexa::Schließmodus::Programmcode)); });
+
     wexa::Starthaken haken;
+    haken.updatePrüfen = [&selbstupdate] { return selbstupdate.updatePrüfen(); };
+    haken.DateiUpdate = [&selbstupdate] { selbstupdate.DateiUpdate(); };
+    haken.updateAufräumen = [&selbstupdate] { selbstupdate.updateAufräumen(); };
     // The quote window at start (extrafunktionen.quoteBeimStart) is wired once the
     // end-to-end harness closes it or starts with quotes switched off.
     haken.cpuStapelgröße = [&cpuLast](int n) { cpuLast.setStackSize(n); };

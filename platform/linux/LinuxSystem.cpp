@@ -108,6 +108,17 @@ bool LinuxSystem::PrevInstance() {
     return false;
 }
 
+bool LinuxSystem::instanzLäuft(const QString& programmname) const {
+    if (programmname == Programmname() && m_sperre) return true;
+    QLockFile sperre(sperrdatei(Programmordner(), programmname));
+    sperre.setStaleLockTime(0);
+    if (sperre.tryLock(0)) {
+        sperre.unlock();
+        return false;
+    }
+    return sperre.error() == QLockFile::LockFailedError;
+}
+
 bool LinuxSystem::ErsteInstanzRufen() {
     QLocalSocket verbindung;
     verbindung.connectToServer(kanal(sperrdatei(Programmordner(), Programmname())));
