@@ -272,7 +272,8 @@ bool Selbstupdate::prüfen() {
 
     const QString eigene = m_p.plattform.system.Programmdatei();
     const auto master = dateiAnsehen(m_p.hauptPfad + QLatin1Char('/') + programmname());
-    if (!master || !master->geändert.isValid()) return fertig(); // unreachable, or no master there
+    // Unreachable, or no master there; or the program was ended while it waited.
+    if (!master || !master->geändert.isValid() || m_f.programmEndet()) return fertig();
     const QFileInfo lokal(eigene);
     if (lokal.exists() && sekunden(lokal.lastModified()) >= sekunden(master->geändert)) return fertig();
 
@@ -288,6 +289,7 @@ bool Selbstupdate::prüfen() {
         m_p.FehlerLog(nummer, text, QStringLiteral("Update (kopieren Wexa -> WexaBeta)"));
         return fertig();
     }
+    if (m_f.programmEndet()) return fertig();
     // The running program's settings go to disk before it ends; its run goes
     // on in the new version (the start values travel along), so the totals
     // are not folded here.

@@ -408,6 +408,11 @@ TEST_F(Update, HostpfadÄndern) {
     sim.dialoge.erwarte(sim::inputBox("Updateeinstellungskasten", frage, ""));
     programm->aktionen.ausführen("HPändern");
     EXPECT_EQ(programm->hauptPfad, "/mnt/w");
+
+    // The file manager opens the main path with the master selected.
+    programm->aktionen.ausführen("UpdateOrdner");
+    ASSERT_EQ(sim.starter.starts.size(), 1);
+    EXPECT_EQ(sim.starter.starts[0].argumente, QStringList{"/mnt/w/Wexa"});
 }
 
 TEST_F(Update, UpdateStartenOhneNeuereVersion) {
