@@ -7,7 +7,6 @@
 #include "platform/sim/SimPlattform.h"
 #include "update/Selbstupdate.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -83,11 +82,3 @@ void BM_DateiUpdate500Unverändert(benchmark::State& state) {
 BENCHMARK(BM_DateiUpdate500Unverändert)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

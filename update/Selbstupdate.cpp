@@ -64,17 +64,11 @@ struct Selbstupdate::Abgleich {
 Selbstupdate::Selbstupdate(Programm& p, Hauptform& f, Ladeanzeige& lade, QString systemordner,
                            std::function<void()> beenden)
     : m_p(p), m_f(f), m_lade(lade), m_systemordner(std::move(systemordner)), m_beenden(std::move(beenden)),
-      m_zugriff([&p] { p.DoEvents(); }) {
-    auto& a = m_p.aktionen;
-    a.registrieren(QStringLiteral("UpdateStarten"), [this] { UpdateStarten_Click(); });
-    a.registrieren(QStringLiteral("UpdateMeldungAnz"), [this] { UpdateMeldungAnz_Click(); });
-    a.registrieren(QStringLiteral("HPändern"), [this] { HPändern_Click(); });
-    a.registrieren(QStringLiteral("UpdateOrdner"), [this] { UpdateOrdner_Click(); });
-}
-
-Selbstupdate::~Selbstupdate() {
-    for (const char* name : {"UpdateStarten", "UpdateMeldungAnz", "HPändern", "UpdateOrdner"})
-        m_p.aktionen.entfernen(QString::fromUtf8(name));
+      m_zugriff([&p] { p.DoEvents(); }), m_aktionen(p.aktionen) {
+    m_aktionen.registrieren(QStringLiteral("UpdateStarten"), [this] { UpdateStarten_Click(); });
+    m_aktionen.registrieren(QStringLiteral("UpdateMeldungAnz"), [this] { UpdateMeldungAnz_Click(); });
+    m_aktionen.registrieren(QStringLiteral("HPändern"), [this] { HPändern_Click(); });
+    m_aktionen.registrieren(QStringLiteral("UpdateOrdner"), [this] { UpdateOrdner_Click(); });
 }
 
 bool Selbstupdate::istInstalliert() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include "Freigabezugriff.h"
+#include "core/Aktionen.h"
 
 #include <QDateTime>
 #include <QString>
@@ -36,7 +37,6 @@ public:
     // cancelled).
     Selbstupdate(Programm& p, Hauptform& f, Ladeanzeige& lade, QString systemordner,
                  std::function<void()> beenden);
-    ~Selbstupdate();
     Selbstupdate(const Selbstupdate&) = delete;
     Selbstupdate& operator=(const Selbstupdate&) = delete;
 
@@ -99,6 +99,7 @@ private:
     Freigabezugriff m_zugriff;
     int m_frist = 3000;
     bool m_läuft = false; // a check runs (the menu and the hour may meet)
+    Aktionsanmeldung m_aktionen;
 };
 
 } // namespace wexa::update
