@@ -397,13 +397,24 @@ void Dienst::schließen(Verbindung* v, const QString& grund) {
     QObject::disconnect(v->uhr, nullptr, &m_kontext, nullptr);
     v->uhr->stop();
     v->uhr->deleteLater();
+    QTcpSocket* s = v->socket;
     if (grund.isEmpty() && (v->eingehend || v->gesendet)) {
-        v->socket->disconnectFromHost();
+        // The end of the stream still has to reach the peer: the socket goes
+        // once it is closed, or after two seconds at the latest.
+        QObject::connect(s, &QAbstractSocket::disconnected, s, &QObject::deleteLater);
+        s->disconnectFromHost();
+        if (s->state() == QAbstractSocket::UnconnectedState)
+            s->deleteLater();
+        else
+            QTimer::singleShot(2000, s, [s] {
+                s->abort();
+                s->deleteLater();
+            });
     } else {
         if (v->eingehend) qCInfo(lcXmpp) << "Verbindung mit" << v->adresse << "getrennt:" << grund;
-        v->socket->abort();
+        s->abort();
+        s->deleteLater();
     }
-    v->socket->deleteLater();
     if (!v->eingehend && v->fertig) {
         // Delivered once the peer answered, took the message and the end of
         // the stream left this side; anything else is a failure.

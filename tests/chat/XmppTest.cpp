@@ -190,6 +190,24 @@ TEST_F(Transport, nachrichtKommtByteGenauAn) {
     // XML turns CR LF into LF; the text is otherwise unchanged.
     EXPECT_EQ(empfangen[0].text, QStringLiteral("x\"; rm -rf ~ #\nZeile 2 <i>ä</i>"));
     EXPECT_TRUE(warteBis([&] { return b.offeneVerbindungen() == 0; }));
+
+    // A peer that sends everything at once gets the whole answer, the end
+    // of the stream included, before the connection closes.
+    QTcpSocket roh;
+    roh.connectToHost(QHostAddress::LocalHost, b.port());
+    ASSERT_TRUE(roh.waitForConnected(2000));
+    roh.write(Kopf + "<message><body>zwei</body></message></stream:stream>");
+    QByteArray antwort;
+    ASSERT_TRUE(warteBis([&] {
+        antwort += roh.readAll();
+        return roh.state() == QAbstractSocket::UnconnectedState;
+    }));
+    antwort += roh.readAll();
+    EXPECT_TRUE(antwort.contains("<stream:stream")) << antwort.constData();
+    EXPECT_TRUE(antwort.endsWith("</stream:stream>")) << antwort.constData();
+    ASSERT_EQ(empfangen.size(), 2);
+    EXPECT_EQ(empfangen[1].text, "zwei");
+    EXPECT_EQ(empfangen[1].absender, "pc7");
 }
 
 TEST_F(Transport, fehlschlaegeWerdenGemeldet) {
