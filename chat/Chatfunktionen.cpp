@@ -25,7 +25,9 @@ netsendPCsFenster* Chatfunktionen::pcsFenster() const {
 }
 
 void Chatfunktionen::PCsSuchenAnzeigen() {
-    if (!m_pcs) m_pcs = new netsendPCsFenster(m_p, m_d.verzeichnis, m_fenster ? m_fenster->PcListe : nullptr);
+    if (!m_pcs)
+        m_pcs = new netsendPCsFenster(m_p, m_d.verzeichnis, m_d.nachbarn,
+                                      m_fenster ? m_fenster->PcListe : nullptr);
     m_pcs->show();
     m_pcs->raise();
     m_pcs->activateWindow();

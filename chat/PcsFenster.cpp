@@ -15,8 +15,9 @@ namespace wexa::chat {
 
 using namespace plattform;
 
-netsendPCsFenster::netsendPCsFenster(Programm& p, Verzeichnis& verzeichnis, QComboBox* ziele)
-    : m_p(p), m_verzeichnis(verzeichnis), m_ziele(ziele) {
+netsendPCsFenster::netsendPCsFenster(Programm& p, Verzeichnis& verzeichnis,
+                                     std::function<QStringList()> nachbarn, QComboBox* ziele)
+    : m_p(p), m_verzeichnis(verzeichnis), m_nachbarn(std::move(nachbarn)), m_ziele(ziele) {
     setObjectName(QStringLiteral("netsendPCsFenster"));
     setWindowTitle(QStringLiteral("PCs online:"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -62,6 +63,10 @@ void netsendPCsFenster::PCsuche_Click() {
         [selbst](const std::optional<Verzeichnisfehler>& fehler) {
             if (!selbst) return;
             selbst->suchEnde();
+            // Then the chat peers the LAN announces, which no directory lists.
+            if (selbst->m_nachbarn)
+                for (const QString& n : selbst->m_nachbarn())
+                    selbst->List1->addItem(n);
             if (fehler)
                 selbst->m_p.plattform.dialoge.MsgBox(QStringLiteral("Fehler beim Suchvorgang!\r") +
                                                          QString::number(fehler->nummer) +

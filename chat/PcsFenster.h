@@ -22,7 +22,8 @@ namespace wexa::chat {
 class netsendPCsFenster : public QWidget {
 public:
     // `ziele` is the chat window's target list.
-    netsendPCsFenster(Programm& p, plattform::Verzeichnis& verzeichnis, QComboBox* ziele);
+    netsendPCsFenster(Programm& p, plattform::Verzeichnis& verzeichnis, std::function<QStringList()> nachbarn,
+                      QComboBox* ziele);
 
     void PCsuche_Click();
     void PCdazu_Click();
@@ -39,6 +40,7 @@ private:
 
     Programm& m_p;
     plattform::Verzeichnis& m_verzeichnis;
+    std::function<QStringList()> m_nachbarn;
     QPointer<QComboBox> m_ziele;
     bool m_sucht = false;
 };

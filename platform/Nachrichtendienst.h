@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace wexa::plattform {
@@ -57,6 +58,8 @@ struct Chatdienste {
     Nachrichtendienst& dienst;
     Dateiwahl& dateiwahl;
     Verzeichnis& verzeichnis;
+    // The messenger's peers seen on the LAN right now, as targets.
+    std::function<QStringList()> nachbarn;
 };
 
 } // namespace wexa::plattform

@@ -91,7 +91,7 @@ QString QtDateiwahl::speichernUnter(const QString& titel, const QString& ordner,
 }
 
 LinuxChatdienste::LinuxChatdienste(const QString& benutzer, const QString& rechner)
-    : m_praesenz(benutzer, rechner) {
+    : m_praesenz(benutzer, rechner), m_nachbarn(benutzer + QLatin1Char('@') + rechner) {
     xmpp::Einstellung e;
     e.eigenerName = benutzer + QLatin1Char('@') + rechner;
     e.rechnername = rechner;

@@ -1,5 +1,6 @@
 #pragma once
 #include "../Xmpp174.h"
+#include "AvahiNachbarn.h"
 #include "LdapVerzeichnis.h"
 
 #include <QString>
@@ -35,7 +36,9 @@ class LinuxChatdienste {
 public:
     LinuxChatdienste(const QString& benutzer, const QString& rechner);
     ~LinuxChatdienste();
-    Chatdienste dienste() { return {*m_dienst, m_dateiwahl, m_verzeichnis}; }
+    Chatdienste dienste() {
+        return {*m_dienst, m_dateiwahl, m_verzeichnis, [this] { return m_nachbarn.ziele(); }};
+    }
     xmpp::Dienst& dienst() { return *m_dienst; }
 
 private:
@@ -43,6 +46,7 @@ private:
     AvahiPraesenz m_praesenz;
     QtDateiwahl m_dateiwahl;
     LdapVerzeichnis m_verzeichnis;
+    AvahiNachbarn m_nachbarn;
 };
 
 } // namespace wexa::plattform

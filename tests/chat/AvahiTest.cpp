@@ -1,7 +1,8 @@
-// The presence announcement, against a stand-in avahi-daemon on a system
-// bus of the test's own.
+// The presence announcement and the peers found, against a stand-in
+// avahi-daemon on a system bus of the test's own.
 #include "platform/linux/LinuxChatdienste.h"
 
+#include "Warten.h"
 #include "support/PrivaterBus.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ QStringList zeilen(const QString& pfad) {
 
 } // namespace
 
-TEST(Avahi, kuendigtAnUndZurueck) {
+TEST(Avahi, kuendigtAnUndFindetNachbarn) {
     PrivaterBus bus(PrivaterBus::Art::System);
     if (!bus.läuft()) GTEST_SKIP() << "kein dbus-daemon";
     {
@@ -34,6 +35,12 @@ TEST(Avahi, kuendigtAnUndZurueck) {
     Attrappe avahi(bus, QStringLiteral(AVAHI_ATTRAPPE), QStringLiteral("org.freedesktop.Avahi"));
     ASSERT_TRUE(avahi.starten({protokoll})) << "Attrappe meldet sich nicht an";
     {
+        // The peers on the LAN, without this program's own entry.
+        AvahiNachbarn nachbarn(QStringLiteral("anna@pc1"));
+        EXPECT_TRUE(wexa::test::warteBis([&] { return !nachbarn.ziele().isEmpty(); }));
+        EXPECT_EQ(nachbarn.ziele(), QStringList{"pc9.local:5300"});
+        QFile::remove(protokoll);
+
         AvahiPraesenz p(QStringLiteral("anna"), QStringLiteral("pc1"));
         p.setzen(true, 5300);
         // On twice is still one announcement.

@@ -32,7 +32,9 @@ Nachricht nachricht(const QString& von, const QString& text) {
 
 class Chatumgebung : public test::Testumgebung {
 protected:
-    Chatumgebung() : form(*programm), chat(*programm, form, {dienst, dateiwahl, verzeichnis}) {
+    Chatumgebung()
+        : form(*programm),
+          chat(*programm, form, {dienst, dateiwahl, verzeichnis, [this] { return nachbarn; }}) {
         sim.uhr.setzen(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
         programm->beschäftigt = false;
         programm->aktionen.ausführen(QStringLiteral("netsend"));
@@ -55,6 +57,7 @@ protected:
     sim::SimNachrichtendienst dienst;
     sim::SkriptDateiwahl dateiwahl;
     sim::SimVerzeichnis verzeichnis;
+    QStringList nachbarn;
     test::Testform form;
     Chatfunktionen chat;
     netsendFenster* f = nullptr;
@@ -264,8 +267,10 @@ TEST_F(Chatumgebung, computerliste) {
     ASSERT_NE(pcs, nullptr);
     EXPECT_EQ(pcs->windowTitle(), "PCs online:");
 
-    // The local computer first, then the directory's names in its order;
-    // the window waits meanwhile, and an error keeps what was found.
+    // The local computer first, then the directory's names in its order,
+    // then the chat peers on the LAN; the window waits meanwhile, and an
+    // error keeps what was found.
+    nachbarn = {QStringLiteral("pc9.local:5300")};
     verzeichnis.stapel = {{QStringLiteral("ZETA"), QStringLiteral("ALPHA")}, {QStringLiteral("PC1")}};
     verzeichnis.fehler = Verzeichnisfehler{-1, QStringLiteral("Can't contact LDAP server")};
     pcs->PCsuche->click();
@@ -279,11 +284,12 @@ TEST_F(Chatumgebung, computerliste) {
     QStringList liste;
     for (int i = 0; i < pcs->List1->count(); ++i)
         liste << pcs->List1->item(i)->text();
-    EXPECT_EQ(liste, (QStringList{"PC1", "ZETA", "ALPHA", "PC1"}));
+    EXPECT_EQ(liste, (QStringList{"PC1", "ZETA", "ALPHA", "PC1", "pc9.local:5300"}));
 
     // An empty directory: the local computer alone, no box.
     verzeichnis.stapel = {};
     verzeichnis.fehler.reset();
+    nachbarn.clear();
     pcs->PCsuche_Click();
     verzeichnis.antworten();
     ASSERT_EQ(pcs->List1->count(), 1);
