@@ -3,6 +3,7 @@
 #include "Dateiersatz.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -147,7 +148,10 @@ void Stanzaleser::stück(const QByteArray& daten, QList<Ereignis>& aus) {
             break;
         }
     }
-    if (stanzaZuEnde) m_offen = 0;
+    if (stanzaZuEnde) {
+        m_offen = 0;
+        ++m_stanzen;
+    }
     if (m_offen > m_grenze) fehler(QStringLiteral("Stanza größer als %1 Bytes").arg(m_grenze), aus);
 }
 
@@ -216,6 +220,8 @@ struct Dienst::Verbindung {
     Stanzaleser leser;
     QString adresse;
     bool eingehend = true;
+    QElapsedTimer seitStanza;
+    int stanzen = 0;
     // Sending only:
     std::function<void(bool, const QString&)> fertig;
     QString text, ziel;
@@ -340,6 +346,7 @@ void Dienst::annehmen() {
                          [this, roh] { schließen(roh, QStringLiteral("keine Daten in der Wartezeit")); });
         QObject::connect(s, &QTcpSocket::readyRead, &m_kontext, [this, roh] { lesen(roh); });
         QObject::connect(s, &QTcpSocket::disconnected, &m_kontext, [this, roh] { schließen(roh, {}); });
+        v->seitStanza.start();
         m_verbindungen.push_back(std::move(v));
         roh->uhr->start();
         if (s->bytesAvailable() > 0) lesen(roh);
@@ -383,6 +390,13 @@ void Dienst::lesen(Verbindung* v) {
                 schließen(v, e.text);
                 return;
             }
+        }
+        if (v->leser.stanzen() != v->stanzen) {
+            v->stanzen = v->leser.stanzen();
+            v->seitStanza.restart();
+        } else if (v->eingehend && v->seitStanza.elapsed() > m_e.stanzaFristMs) {
+            schließen(v, QStringLiteral("keine vollständige Stanza in der Frist"));
+            return;
         }
     }
 }

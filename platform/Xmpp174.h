@@ -40,6 +40,8 @@ public:
     // The events the bytes complete. After an error nothing more is read.
     QList<Ereignis> einlesen(const QByteArray& daten);
     bool fehlerhaft() const { return m_fehlerhaft; }
+    // Complete stanzas so far (the stream's header counts as one).
+    int stanzen() const { return m_stanzen; }
 
 private:
     void stück(const QByteArray& daten, QList<Ereignis>& aus);
@@ -49,6 +51,7 @@ private:
     qsizetype m_grenze;
     qsizetype m_offen = 0;
     int m_tiefe = 0;
+    int m_stanzen = 0;
     bool m_fehlerhaft = false;
     bool m_zu = false;
     bool m_inNachricht = false;
@@ -80,6 +83,9 @@ struct Einstellung {
     // One line "an" or "aus" (and optionally "Port=n"); empty: not kept.
     QString zustandsdatei;
     int leerlaufMs = 10'000;
+    // A peer must complete a stanza this soon after the last one, however
+    // slowly it drips bytes in between.
+    int stanzaFristMs = 60'000;
     int sendeZeitMs = 5'000;
     int höchstensVerbindungen = 32;
 };

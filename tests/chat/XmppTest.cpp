@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -153,6 +154,7 @@ protected:
         e.eigenerName = QStringLiteral("test@") + name;
         e.rechnername = name;
         e.leerlaufMs = 300;
+        e.stanzaFristMs = 600;
         e.sendeZeitMs = 800;
         return e;
     }
@@ -234,10 +236,16 @@ TEST_F(Transport, fehlschlaegeWerdenGemeldet) {
 
 TEST_F(Transport, listenerWirftStoererHinausUndDientWeiter) {
     ASSERT_TRUE(b.Start(nullptr));
-    QTcpSocket schweiger, müll, flut;
-    for (QTcpSocket* s : {&schweiger, &müll, &flut})
+    QTcpSocket schweiger, müll, flut, tropfen;
+    for (QTcpSocket* s : {&schweiger, &müll, &flut, &tropfen})
         s->connectToHost(QHostAddress::LocalHost, b.port());
-    ASSERT_TRUE(warteBis([&] { return b.offeneVerbindungen() == 3; }));
+    ASSERT_TRUE(warteBis([&] { return b.offeneVerbindungen() == 4; }));
+    // One byte now and then, never a whole stanza: dropped after the
+    // stanza deadline although it is never idle.
+    tropfen.write(Kopf + "<message><body>");
+    QTimer tropf;
+    QObject::connect(&tropf, &QTimer::timeout, &tropfen, [&tropfen] { tropfen.write("x"); });
+    tropf.start(100);
     müll.write(QByteArray("\x00\x01\x02 garbage <<<", 16));
     flut.write(Kopf + "<message><body>");
     const QByteArray mb(1024 * 1024, 'x');
@@ -250,9 +258,10 @@ TEST_F(Transport, listenerWirftStoererHinausUndDientWeiter) {
     EXPECT_TRUE(senden(a, zielB(), QStringLiteral("trotzdem")).zugestellt);
     ASSERT_TRUE(warteBis([&] { return !empfangen.isEmpty(); }));
     EXPECT_EQ(empfangen[0].text, "trotzdem");
-    // Garbage, the flood and the silent peer are all dropped.
+    // Garbage, the flood, the drip and the silent peer are all dropped.
     EXPECT_TRUE(warteBis([&] {
         return müll.state() == QAbstractSocket::UnconnectedState &&
+               tropfen.state() == QAbstractSocket::UnconnectedState &&
                flut.state() == QAbstractSocket::UnconnectedState &&
                schweiger.state() == QAbstractSocket::UnconnectedState && b.offeneVerbindungen() == 0;
     }));
