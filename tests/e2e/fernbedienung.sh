@@ -23,6 +23,7 @@ desktop_hintergrund env HOME="$PULSE_ORDNER" XDG_RUNTIME_DIR="$PULSE_ORDNER" pul
 export PULSE_SERVER=unix:$PULSE_ORDNER/native
 desktop__warte "$E2E_STANDARDZEIT" pactl info >/dev/null 2>&1 || fehlschlag "der Tonserver startet nicht"
 lautstaerke() { pactl get-sink-volume @DEFAULT_SINK@ | grep -Eo '[0-9]+%' | head -n 1; }
+ist_lautstaerke() { [[ $(lautstaerke) == "$1" ]]; }
 pruefe "Anfangslautstärke $(lautstaerke)" test "$(lautstaerke)" == 100%
 
 logind_starten "$ATTRAPPE"
@@ -46,7 +47,7 @@ taste() {
 # "Sonderfunktionen" is the third top-level entry, FernbedienBar its second item.
 xdotool mousemove --window "$SYMBOL" 8 8 click 1
 warte_auf_menue "$WEXA_PID"
-xdotool key Down Down Down Right Down Down Return
+xdotool key Down Down Down Right Down Return
 warte_auf_fenster "FernbedienBar" "$E2E_STANDARDZEIT" "$WEXA_PID"
 FERN=$FENSTER
 e2e_meldung "FernbedienBar offen"
@@ -64,7 +65,7 @@ taste 0x0AF3 100
 # Learned within a second; then the same key, pressed as the user would.
 sleep 2
 taste 0x0AF3 100
-desktop__warte "$E2E_STANDARDZEIT" test "$(lautstaerke)" == 98% || fehlschlag "Lautstärke $(lautstaerke) statt 98%"
+desktop__warte "$E2E_STANDARDZEIT" ist_lautstaerke 98% || fehlschlag "Lautstärke $(lautstaerke) statt 98%"
 e2e_meldung "gelernt und gedrückt: Lautstärke 98%"
 pruefe "logind vor dem Halten gefragt" test ! -s "$LOGIND_PROTOKOLL"
 
