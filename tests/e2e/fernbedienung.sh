@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The remote control on a machine without a parallel port: the simulated
-# receiver takes its presses over the session bus. FernbedienBar opens from
+# receiver takes its presses over the session bus. A stored slot types its
+# key sequence into a terminal. FernbedienBar opens from
 # the tray while reception runs (switched on in Wexa.ini), slot "Leiser"
 # learns a key, pressing it lowers the volume of a private sound server's
 # null sink by 2 %, and holding "Herunterfahren" for 2.5 s reaches the
@@ -32,7 +33,8 @@ Res_sparen_akt= Falsch
 LPT_an= Wahr
 Datenport(LPT)= 888
 Fernbedienung_an= Wahr
-Fernbedienung_Codes= 0F0F|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer
+Fernbedienung_Codes= 0F0F|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|leer|1919|leer|leer|leer
+Fernbedienung_CustomTaste= hallo Welt{ENTER}|
 INI
 wexa_starten -noQuote
 warte_bis_geladen
@@ -43,6 +45,13 @@ taste() {
     dbus-send --session --print-reply --dest=de.fenko.wexa.Empfaenger /de/fenko/wexa/Empfaenger \
         de.fenko.wexa.Empfaenger.Taste "uint16:$1" "int32:$2" >/dev/null
 }
+
+# A stored key sequence (slot 19) typed through XTest into the focused terminal.
+GETIPPT=$E2E_ORDNER/getippt.txt
+schreibfeld_oeffnen "$GETIPPT"
+taste 0x1919 100
+warte_auf_zeile "$GETIPPT" '^hallo Welt$'
+e2e_meldung "gespeicherte Tastenfolge getippt"
 
 # "Sonderfunktionen" is the third top-level entry, FernbedienBar its second item.
 xdotool mousemove --window "$SYMBOL" 8 8 click 1
@@ -76,7 +85,7 @@ pruefe "Ende-Code $ENDE_CODE" test "$ENDE_CODE" -eq 0
 pruefe "logind: $(cat "$LOGIND_PROTOKOLL")" grep -qx "PowerOff true" "$LOGIND_PROTOKOLL"
 pruefe "mehr als ein Aufruf: $(cat "$LOGIND_PROTOKOLL")" test "$(wc -l <"$LOGIND_PROTOKOLL")" -eq 1
 pruefe "Lautstärke danach $(lautstaerke)" test "$(lautstaerke)" == 98%
-pruefe "gelernter Code nicht gespeichert" enthaelt_muster "$INI" '^Fernbedienung_Codes= 0F0F(\|leer){21}\|0AF3$'
+pruefe "gelernter Code nicht gespeichert" enthaelt_muster "$INI" '^Fernbedienung_Codes= 0F0F(\|leer){18}\|1919(\|leer){2}\|0AF3$'
 pruefe "Empfang nicht als an gespeichert" enthaelt_zeile "$INI" "Fernbedienung_an= Wahr"
 pruefe "Endzeile fehlt" enthaelt_muster "$LOG" '^Beendet am '
 e2e_meldung "Fernbedienung: gut"
