@@ -197,8 +197,12 @@ TEST_F(Empfang, EinschaltenBringtDenEmpfaengerAusDemResetUndSchaltetDieDatenleit
     einschalten();
     const int steuerung = simPort().steuerung();
     EXPECT_EQ(steuerung & 0x25, 0x25);
-    EXPECT_GE(empfänger.rücksetzungen(), 0);
+    EXPECT_EQ(empfänger.rücksetzungen(), 1);
     EXPECT_TRUE(fb->resetAktiv);
+    // "Reset" holds the decoder in reset once more and leaves it running.
+    fb->ResetKnopf_Click();
+    EXPECT_EQ(empfänger.rücksetzungen(), 2);
+    EXPECT_EQ(simPort().steuerung() & 0x05, 0x05);
     EXPECT_EQ(fb->portText, QStringLiteral("Port: 888"));
     fb->RemoteAn_Click(false);
     EXPECT_FALSE(fb->Timer1.isActive());
