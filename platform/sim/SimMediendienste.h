@@ -1,8 +1,8 @@
 #pragma once
 #include "../Medienspieler.h"
 
-#include <QList>
-#include <QStringList>
+#include <QString>
+#include <vector>
 
 namespace wexa::plattform::sim {
 
@@ -18,7 +18,7 @@ public:
     QString titel() override { return läuft ? titelText : QString(); }
     bool kannBeenden() override { return beendbar; }
     bool senden(Befehl b) override {
-        befehle.append(b);
+        befehle.push_back(b);
         if (!läuft) return false;
         if (b == Befehl::Abspielen) spielend = true;
         if (b == Befehl::Pause || b == Befehl::Stopp) spielend = false;
@@ -30,7 +30,8 @@ public:
     bool spielend = false;
     bool beendbar = true;
     QString titelText;
-    QList<Befehl> befehle;
+    // Kept in std::vector: Qt compares empty lists of plain values with a null memcmp.
+    std::vector<Befehl> befehle;
     int suchen = 0;
 };
 
@@ -43,13 +44,13 @@ public:
     }
     bool setzen(double p) override {
         if (!erreichbar) return false;
-        gesetzt.append(p);
+        gesetzt.push_back(p);
         prozent = p;
         return true;
     }
     double prozent = 50;
     bool erreichbar = true;
-    QList<double> gesetzt;
+    std::vector<double> gesetzt;
 };
 
 } // namespace wexa::plattform::sim

@@ -92,7 +92,7 @@ TEST_F(Empfang, TestmodusZeigtDenCodeUndFaerbtDieBoxOhneAktion) {
     empfänger.drücken(0x2121, 50, 500);
     allesEmpfangen();
     EXPECT_TRUE(tasten.folgen.isEmpty());
-    EXPECT_TRUE(lautstärke.gesetzt.isEmpty());
+    EXPECT_TRUE(lautstärke.gesetzt.empty());
     EXPECT_EQ(spieler.suchen, 0);
     fb->FunktionenAkt_Click(true);
     EXPECT_EQ(fb->message, QString());

@@ -23,7 +23,7 @@ TEST_F(Aktionen, MedienspielerBefehleUndMeldungen) {
         const char* name;
         bool läuft, spielt, beendbar, startGelingt;
         int platz;
-        QList<Befehl> befehle;
+        std::vector<Befehl> befehle;
         QString meldung;
         QString gestartet;
     };
@@ -110,7 +110,7 @@ TEST_F(Aktionen, LautstaerkeInZweiProzentSchrittenOhneUeberlauf) {
     struct Fall {
         double vorher;
         int platz;
-        QList<double> gesetzt;
+        std::vector<double> gesetzt;
     };
     const Fall fälle[] = {
         {50, 21, {52}}, {50, 22, {48}},  {0, 22, {}},   {100, 21, {}},
