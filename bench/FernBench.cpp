@@ -12,7 +12,6 @@
 #include "remote/Fernaktionen.h"
 #include "remote/Fernbedienung.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -102,11 +101,3 @@ void BM_DrückenBisAktion(benchmark::State& state) {
 BENCHMARK(BM_DrückenBisAktion)->Arg(200)->Arg(300)->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,8 +14,8 @@ Fernbedienfunktionen::Fernbedienfunktionen(Programm& p, Hauptform& f, plattform:
                                            plattform::Tastensender& tasten, plattform::Mediendienste& medien,
                                            std::function<void()> ausschalten)
     : m_p(p), m_f(f), m_port(port), m_medien(medien), m_aktionen(p, f, tasten, medien),
-      m_ausschalten(std::move(ausschalten)) {
-    Aktionen& a = p.aktionen;
+      m_ausschalten(std::move(ausschalten)), m_anmeldung(p.aktionen) {
+    Aktionsanmeldung& a = m_anmeldung;
     a.registrieren(
         QStringLiteral("FernbedienFensterAnz"), [this] { FernbedienFensterAnz_Click(); },
         [this] { return m_logik && m_logik->remoteAn; });
@@ -36,9 +36,6 @@ Fernbedienfunktionen::Fernbedienfunktionen(Programm& p, Hauptform& f, plattform:
 }
 
 Fernbedienfunktionen::~Fernbedienfunktionen() {
-    for (const char* name : {"FernbedienFensterAnz", "FernbedienungLaden", "FernbedienungZeigen",
-                             "FernbedienungNeuÖffnen", "FernbedienungLangsam", "FernbedienungNormal"})
-        m_p.aktionen.entfernen(QString::fromUtf8(name));
     delete m_fenster.data();
     m_logik.reset();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "Fernaktionen.h"
 
+#include "core/Aktionen.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -55,7 +57,8 @@ private:
     std::function<void()> m_ausschalten;
     std::unique_ptr<Fernbedienung> m_logik;
     QPointer<FernbedienFenster> m_fenster;
-    QObject m_kontext; // context of the connections to the window
+    QObject m_kontext;            // context of the connections to the window
+    Aktionsanmeldung m_anmeldung; // last, so its actions go first
 };
 
 } // namespace wexa::fern
