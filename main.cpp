@@ -10,7 +10,9 @@
 #include "monitor/CpuLoad.h"
 #include "monitor/PegelFenster.h"
 #include "platform/Portzugang.h"
+#include "platform/linux/EmpfaengerDBus.h"
 #include "platform/linux/LinuxChatdienste.h"
+#include "platform/linux/LinuxMediendienste.h"
 #include "platform/linux/LinuxPlattform.h"
 #include "platform/linux/LinuxProzessorlast.h"
 #include "platform/linux/LinuxTastatur.h"
@@ -18,10 +20,13 @@
 #include "platform/linux/LinuxZeitdienste.h"
 #include "platform/linux/PpdevPort.h"
 #include "platform/linux/Signalbruecke.h"
+#include "platform/sim/IrEmpfaenger.h"
+#include "remote/Fernbedienfunktionen.h"
 #include "shell/LadeFenster.h"
 #include "shell/Menuefeld.h"
 #include "shell/TraySchale.h"
 #include "shell/TraySymbol.h"
+#include "timetools/Herunterfahren.h"
 #include "timetools/Zeitfunktionen.h"
 #include "update/Selbstupdate.h"
 
@@ -116,6 +121,21 @@ int main(int argc, char* argv[]) {
     menüfeld.tray()->anbindung().TastenSenden = [&tastatur](const QString& folge) {
         tastatur.dienste.sender.SendKeys(folge, true);
     };
+    // The remote control: the receiver on the port (the simulated receiver
+    // where there is none), its keys through the same keystroke sender, the
+    // media player over MPRIS and the volume through the sound server.
+    wexa::plattform::sim::IrEmpfaenger simEmpfänger(plattform.uhr);
+    portzugang.setSimGerät(&simEmpfänger);
+    wexa::plattform::EmpfaengerDBus empfängerAmBus(simEmpfänger);
+    empfängerAmBus.anmelden();
+    wexa::plattform::LinuxMediendienste mediendienste;
+    auto medien = mediendienste.dienste();
+    wexa::fern::Fernbedienfunktionen fernbedienung(
+        programm, menüfeld, portzugang, tastatur.dienste.sender, medien, [&] {
+            if (wexa::zeit::herunterfahren(programm, menüfeld, traydienste.dienste().sitzung,
+                                           QStringLiteral("Fernbedienung")))
+                menüfeld.schließen(static_cast<int>(wexa::Schließmodus::Programmcode));
+        });
     // The clipboard viewer and the colour show, which Timer3 colours.
     wexa::extras::Extras extras(programm, traydienste.dienste().zwischenablage, menüfeld.Timer3);
     menüfeld.setFarbziel(

@@ -25,6 +25,8 @@ PAKETE=(
     x11-xkb-utils libxcb1-dev
     # the tray's screen saver and document fall-backs (xdg-screensaver, xdg-open, xset)
     xdg-utils x11-xserver-utils
+    # the remote control: the volume through libpulse; a private sound server in its tests
+    libpulse-dev pulseaudio
     # the Debian package and its checks (scripts/paket.sh, scripts/test.sh)
     dpkg-dev fakeroot file lintian appstream desktop-file-utils
     # the chat test waits for listening ports (ss); the directory search and its private slapd
