@@ -66,9 +66,11 @@ export PATH="$E2E_ORDNER/bin:$PATH"
 # Start-up timings on stderr: the synchronisation's wait and the end of the start.
 export QT_LOGGING_RULES="wexa.start.debug=true"
 
-# Typed commands on, everything else as a fresh installation has it.
+# Typed commands on, no daily quote (the start goes straight to the tray),
+# everything else as a fresh installation has it.
 schreibe_1252 "$PROGRAMMORDNER/Wexa.ini" <<'INI'
 IntelliWexa_an= Wahr
+QuoteAn= Falsch
 INI
 
 # CPU time of every thread of PID in nanoseconds.

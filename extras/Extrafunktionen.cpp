@@ -7,6 +7,8 @@
 #include "core/Programm.h"
 #include "core/Quotenummer.h"
 
+#include <QCoreApplication>
+
 namespace wexa::extras {
 
 namespace {
@@ -64,8 +66,15 @@ bool Extrafunktionen::startQuoteOffen() const {
 void Extrafunktionen::quoteBeimStart(std::function<void()> menüfeldLaden) {
     m_startQuote = true;
     quoteÖffnen(quotenummer::lesen(m_p.wexaIni()), [this, laden = std::move(menüfeldLaden)] {
-        m_startQuote = false;
-        if (laden) laden();
+        // The load waits for the clock and may ask questions: it runs once
+        // the window has gone, not inside its close.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, laden] {
+                m_startQuote = false;
+                if (laden) laden();
+            },
+            Qt::QueuedConnection);
     });
 }
 

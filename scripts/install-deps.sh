@@ -25,6 +25,8 @@ PAKETE=(
     x11-xkb-utils libxcb1-dev
     # the tray's screen saver and document fall-backs (xdg-screensaver, xdg-open, xset)
     xdg-utils x11-xserver-utils
+    # a wall clock of its own for the program under test (the quote on a holiday)
+    libfaketime
     # the Debian package and its checks (scripts/paket.sh, scripts/test.sh)
     dpkg-dev fakeroot file lintian appstream desktop-file-utils
 )

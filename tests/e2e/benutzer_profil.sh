@@ -12,8 +12,10 @@ HAUPT=$E2E_ORDNER/haupt
 GELOGGT=$HAUPT/Geloggt
 mkdir -p "$GELOGGT"
 # The greeting must show: its window tells that the user's settings are loaded.
+# No daily quote: the start goes straight to the tray.
 schreibe_1252 "$PROGRAMMORDNER/Wexa.ini" <<INI
 HauptPfad= $HAUPT
+QuoteAn= Falsch
 Res_sparen_akt= Falsch
 Meldungen_an= Wahr
 INI
