@@ -2,6 +2,7 @@
 
 #include "DazaraFenster.h"
 #include "QuoteFenster.h"
+#include "VeraZuzoFenster.h"
 
 #include "core/Hauptform.h"
 #include "core/Programm.h"
@@ -12,24 +13,28 @@
 namespace wexa::extras {
 
 namespace {
-const char* const aktionsnamen[] = {"AnimationStarten", "AnimationStoppen", "QuoteZeigen", "DazaraAkt"};
+const char* const aktionsnamen[] = {"AnimationStarten", "AnimationStoppen", "QuoteZeigen", "DazaraAkt",
+                                    "VeraZuzoAkt"};
 } // namespace
 
 Extrafunktionen::Extrafunktionen(Programm& p, Hauptform& f, std::function<void(const QIcon&)> bildZeigen,
                                  std::function<double()> zufall)
     : m_p(p), m_f(f), m_animation(
-                          p, std::move(zufall),
+                          p, zufall,
                           [zeigen = std::move(bildZeigen)](int, const QIcon& bild) {
                               if (zeigen) zeigen(bild);
                           },
                           // The last picture hands back to the normal blue icon.
-                          [this] { m_f.IconFarbe(QStringLiteral("Blau")); }) {
+                          [this] { m_f.IconFarbe(QStringLiteral("Blau")); }),
+      m_zufall(std::move(zufall)) {
     Aktionen& a = p.aktionen;
     a.registrieren(QStringLiteral("AnimationStarten"), [this] { m_animation.starten(QString()); });
     a.registrieren(QStringLiteral("AnimationStoppen"), [this] { m_animation.stoppen(); });
     a.registrieren(QStringLiteral("QuoteZeigen"), [this] { QuoteZeigen(); });
     a.registrieren(
         QStringLiteral("DazaraAkt"), [this] { DazaraAkt_Click(); }, [this] { return m_dazaraAn; });
+    a.registrieren(
+        QStringLiteral("VeraZuzoAkt"), [this] { VeraZuzoAkt_Click(); }, [this] { return m_veraZuzoAn; });
 }
 
 Extrafunktionen::~Extrafunktionen() {
@@ -37,6 +42,23 @@ Extrafunktionen::~Extrafunktionen() {
         m_p.aktionen.entfernen(QString::fromUtf8(name));
     delete m_quote.data();
     delete m_dazara.data();
+    delete m_veraZuzo.data();
+}
+
+VeraZuzoFenster* Extrafunktionen::veraZuzoFenster() const {
+    return m_veraZuzo;
+}
+
+void Extrafunktionen::VeraZuzoAkt_Click() {
+    if (m_veraZuzo && m_veraZuzoAn) {
+        m_veraZuzo->programmSchließen();
+        return;
+    }
+    m_veraZuzoAn = true;
+    m_veraZuzo = new VeraZuzoFenster(m_p, m_zufall, [this] { m_veraZuzoAn = false; });
+    m_veraZuzo->show();
+    m_veraZuzo->raise();
+    m_veraZuzo->activateWindow();
 }
 
 DazaraFenster* Extrafunktionen::dazaraFenster() const {
