@@ -105,9 +105,11 @@ VeraZuzoFenster::VeraZuzoFenster(Programm& p, std::function<double()> zufall,
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
         m_spiel.bildschirmSetzen(bildschirm->geometry().width() * twipsProPixel,
                                  bildschirm->geometry().height() * twipsProPixel);
+    // The field of the size the window opens with, so the start screen is centred.
+    resize(640, 480);
+    m_spiel.Form_Resize(width() * twipsProPixel, height() * twipsProPixel);
     m_spiel.Form_Load();
     QObject::connect(&m_spiel.Timer1, &QTimer::timeout, this, [this] { anzeigen(); });
-    resize(640, 480);
     anzeigen();
 }
 
