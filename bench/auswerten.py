@@ -134,8 +134,10 @@ def main():
         print(f"| Wexa | {zahl(prozent(aus, 'wexa'), 3)} | {zahl(prozent(an, 'wexa'), 3)} "
               f"| {zahl(prozent(an, 'wexa') - prozent(aus, 'wexa'), 3)} "
               f"| an ≤ 1 %: {ziel(prozent(an, 'wexa') <= 1)} |")
-        print(f"| Tray (trayer) | {zahl(prozent(aus, 'trayer'), 3)} | {zahl(prozent(an, 'trayer'), 3)} "
-              f"| {zahl(prozent(an, 'trayer') - prozent(aus, 'trayer'), 3)} | |")
+        for wer, name in (("trayer", "Tray (trayer)"), ("xserver", "X-Server (Xvfb)")):
+            if f"{wer}_cpu_ns" in an:
+                print(f"| {name} | {zahl(prozent(aus, wer), 3)} | {zahl(prozent(an, wer), 3)} "
+                      f"| {zahl(prozent(an, wer) - prozent(aus, wer), 3)} | |")
 
 
 if __name__ == "__main__":
