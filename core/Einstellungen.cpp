@@ -489,13 +489,13 @@ bool Einstellungsspeicher::unlesbar(const QString& pfad, const QString& name) {
     return true;
 }
 
-bool Einstellungsspeicher::wexaIniSichern(QString* fehler) {
-    QFile f(m_p.wexaIni());
+bool Einstellungsspeicher::sichern(const QString& pfad, QString* fehler) {
+    QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) {
         if (fehler) *fehler = f.errorString();
         return false;
     }
-    return plattform::dateiErsetzen(m_p.wexaIni() + QStringLiteral(".bak"), f.readAll(), fehler);
+    return plattform::dateiErsetzen(pfad + QStringLiteral(".bak"), f.readAll(), fehler);
 }
 
 void Einstellungsspeicher::fehlendeStandardwerte(const QSet<QString>& gelesen) {
@@ -528,7 +528,7 @@ bool Einstellungsspeicher::laden() {
         // previous file goes to Wexa.ini.bak first, so the rest can be found
         // again. Without that copy the file is left as it is for this run.
         QString sicherung;
-        const bool gesichert = wexaIniSichern(&sicherung);
+        const bool gesichert = sichern(pfad, &sicherung);
         if (gesichert) {
             WriteIni();
         } else {
@@ -591,6 +591,14 @@ void Einstellungsspeicher::BenutzerEinstellungenLaden() {
     } catch (const LaufzeitFehler& fehler) {
         gelesenÜbernehmen();
         m_p.FehlerLog(fehler.nummer(), fehler.beschreibung(), QStringLiteral("BenutzerEinstellungenLaden"));
+        // The rewrite keeps only what was read before the bad line; the file
+        // as it was goes to <name>.bak first. Without that copy it is left
+        // alone for this run.
+        QString sicherung;
+        if (!sichern(pfad, &sicherung)) {
+            m_p.FehlerLog(75, sicherung, QFileInfo(pfad).fileName() + QStringLiteral(".bak schreiben"));
+            if (!m_p.unlesbareDateien.contains(pfad)) m_p.unlesbareDateien << pfad;
+        }
         WriteIni();
     }
 }
@@ -607,6 +615,20 @@ QString Einstellungsspeicher::benutzerIniText() const {
            QStringLiteral("\r\nGeändert am ") + m_p.datum() + QLatin1Char(' ') + m_p.zeit();
 }
 
+QString Einstellungsspeicher::mitLaufanteil() const {
+    if (!m_p.laufanteil) return wexaIniText();
+    auto& e = m_p.einstellungen;
+    const Währung kwh = e.kwhGesamt;
+    const double std = e.stdGesamt;
+    const qint16 min = e.minGesamt;
+    m_p.laufanteil(e);
+    const QString text = wexaIniText();
+    e.kwhGesamt = kwh;
+    e.stdGesamt = std;
+    e.minGesamt = min;
+    return text;
+}
+
 void Einstellungsspeicher::WriteIni() {
     auto& e = m_p.einstellungen;
     if (e.weckTitel.isEmpty()) e.weckTitel = QStringLiteral("PAUSE!!");
@@ -615,7 +637,7 @@ void Einstellungsspeicher::WriteIni() {
     QString fehler;
     if (m_p.unlesbareDateien.contains(m_p.wexaIni())) {
         // The user was told at start-up; the file keeps what it holds.
-    } else if (!textdatei::ersetzen(m_p.wexaIni(), wexaIniText() + QStringLiteral("\r\n"), &fehler)) {
+    } else if (!textdatei::ersetzen(m_p.wexaIni(), mitLaufanteil() + QStringLiteral("\r\n"), &fehler)) {
         m_p.FehlerLog(75, fehler, QStringLiteral("WriteIni"));
         m_p.plattform.dialoge.MsgBox(textdatei::schreibfehlerMeldung({QStringLiteral("Wexa.ini")}),
                                      plattform::vbCritical, QStringLiteral("Fatal Error"));

@@ -24,6 +24,8 @@ public:
     // The texts WriteIni writes, exposed for tests and benchmarks.
     QString wexaIniText() const;
     QString benutzerIniText() const;
+    // wexaIniText() with this run's share so far in the totals.
+    QString mitLaufanteil() const;
 
     // Keys in the order of Wexa.ini and of the per-user file (no separators).
     static QStringList wexaIniSchlüssel();
@@ -35,8 +37,8 @@ private:
     // True (told to the user and noted in the program state) when
     // the settings file `pfad` exists but cannot be opened for reading.
     bool unlesbar(const QString& pfad, const QString& name);
-    // Copies Wexa.ini as it stands to Wexa.ini.bak, atomically.
-    bool wexaIniSichern(QString* fehler);
+    // Copies the settings file `pfad` as it stands to `pfad`.bak, atomically.
+    bool sichern(const QString& pfad, QString* fehler);
     // Reads `pfad` with the keys a settings file or a user's file may set;
     // `gelesen` collects the upper-cased keys met, also when a line fails.
     void leseDatei(const QString& pfad, bool proBenutzer, QSet<QString>* gelesen = nullptr);

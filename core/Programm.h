@@ -121,6 +121,11 @@ public:
 
     Startzustand start;
     Einstellungen einstellungen;
+    // Adds this run's share so far to the totals given. The totals in memory
+    // are those before this run (the status display adds the run to them);
+    // Wexa.ini gets them with the share, so a crash or a power cut loses at
+    // most the time since the last save. Set by the status tick.
+    std::function<void(Einstellungen&)> laufanteil;
     Menüzustand menü;
     // What the menu, typed commands, settings load, remote and chatbot call by name.
     Aktionen aktionen;

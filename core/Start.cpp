@@ -97,6 +97,12 @@ bool Startablauf::hauptpfadErmitteln() {
     return true;
 }
 
+bool Startablauf::endeVorDemLaden() const {
+    if (m_ausstehendesEnde < 0) return false;
+    qCDebug(lcStart, "Beenden angefordert (Modus %d), bevor etwas geladen war", m_ausstehendesEnde);
+    return true;
+}
+
 bool Startablauf::Main() {
     auto& uhr = m_p.plattform.uhr;
     auto& system = m_p.plattform.system;
@@ -125,6 +131,8 @@ bool Startablauf::Main() {
             dialoge.MsgBox(QStringLiteral("Wexa ist bereits geöffnet!\r(Pfad: ") + m_p.programmordner +
                                QStringLiteral(")\rSoll trotzdem eine weitere Instanz gestartet werden?"),
                            vbYesNo | vbMsgBoxSetForeground, QStringLiteral("Unerwünschter Benutzereingriff"));
+        // Closed by the session's end: leave without calling the running one.
+        if (endeVorDemLaden()) return false;
         if (antwort != vbYes) {
             // The running one shows itself at its icon; a window titled
             // "Wexa" is only looked for when it cannot be reached.
@@ -153,7 +161,7 @@ bool Startablauf::Main() {
     if (startzeilen)
         m_p.protokoll.schreiben(
             {Ereignisprotokoll::trennlinie(), m_p.protokoll.gestartet(m_p.windowsBenutzer)});
-    if (!hauptpfadErmitteln()) return false;
+    if (!hauptpfadErmitteln() || endeVorDemLaden()) return false;
     if (m_p.hauptPfad.isEmpty()) m_p.hauptPfad = m_p.programmordner;
     if (startzeilen && m_p.programmordner != m_p.hauptPfad && m_haken.DateiUpdate) m_haken.DateiUpdate();
 
@@ -209,6 +217,9 @@ bool Startablauf::Main() {
 
     // The load sampler's averaging depth.
     if (m_haken.cpuStapelgröße) m_haken.cpuStapelgröße(10);
+
+    // Asked to end while starting: nothing is loaded, so nothing is written.
+    if (endeVorDemLaden()) return false;
 
     // The daily quote, then the main form's load (directly when there is no quote).
     const QString quote = m_p.quoteZeile.mid(9);
@@ -413,7 +424,10 @@ void Startablauf::Exit_Click() {
 bool Startablauf::Form_QueryUnload(int& cancel, int modus) {
     if (cancel == 1) return false;
     if (!m_formGeladen) {
+        // Before the load the end waits for it, or for the next step of the
+        // start; a box open now must not keep a log-out waiting.
         m_ausstehendesEnde = modus;
+        m_p.plattform.dialoge.alleSchließen();
         return false;
     }
     if (m_endet) {

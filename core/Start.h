@@ -69,9 +69,12 @@ private:
     Einstellungsspeicher m_speicher;
     int m_exitCode = 0;
     bool m_iniFehler2Behandelt = false;
-    // A request to end that came before the main form was loaded; it is carried
-    // out once the load is complete, so the user's settings are loaded before
-    // anything is written back.
+    // True when an end was asked for before the load began.
+    bool endeVorDemLaden() const;
+    // A request to end that came before the main form was loaded. Before the
+    // load the start stops at its next step and writes nothing; during the
+    // load it is carried out once the load is complete, so the user's
+    // settings are loaded before anything is written back.
     bool m_formGeladen = false;
     int m_ausstehendesEnde = -1;
     // Set from the first step of a shut-down: its waits, boxes and saves let

@@ -12,11 +12,6 @@
 
 namespace wexa::extras {
 
-namespace {
-const char* const aktionsnamen[] = {"AnimationStarten", "AnimationStoppen", "QuoteZeigen", "DazaraAkt",
-                                    "VeraZuzoAkt"};
-} // namespace
-
 Extrafunktionen::Extrafunktionen(Programm& p, Hauptform& f, std::function<void(const QIcon&)> bildZeigen,
                                  std::function<double()> zufall)
     : m_p(p), m_f(f), m_animation(
@@ -26,8 +21,8 @@ Extrafunktionen::Extrafunktionen(Programm& p, Hauptform& f, std::function<void(c
                           },
                           // The last picture hands back to the normal blue icon.
                           [this] { m_f.IconFarbe(QStringLiteral("Blau")); }),
-      m_zufall(std::move(zufall)) {
-    Aktionen& a = p.aktionen;
+      m_zufall(std::move(zufall)), m_anmeldung(p.aktionen) {
+    Aktionsanmeldung& a = m_anmeldung;
     a.registrieren(QStringLiteral("AnimationStarten"), [this] { m_animation.starten(QString()); });
     a.registrieren(QStringLiteral("AnimationStoppen"), [this] { m_animation.stoppen(); });
     a.registrieren(QStringLiteral("QuoteZeigen"), [this] { QuoteZeigen(); });
@@ -38,8 +33,6 @@ Extrafunktionen::Extrafunktionen(Programm& p, Hauptform& f, std::function<void(c
 }
 
 Extrafunktionen::~Extrafunktionen() {
-    for (const char* name : aktionsnamen)
-        m_p.aktionen.entfernen(QString::fromUtf8(name));
     delete m_quote.data();
     delete m_dazara.data();
     delete m_veraZuzo.data();
@@ -82,7 +75,9 @@ QuoteFenster* Extrafunktionen::quoteFenster() const {
 }
 
 bool Extrafunktionen::startQuoteOffen() const {
-    return m_startQuote && m_quote;
+    // Until the main form's load begins, also in the moment between the
+    // window's close and the queued load.
+    return m_startQuote;
 }
 
 void Extrafunktionen::quoteBeimStart(std::function<void()> menüfeldLaden) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "Trayanimation.h"
+#include "core/Aktionen.h"
 
 #include <QPointer>
 
@@ -40,8 +41,8 @@ public:
     // number the settings hold.
     void QuoteZeigen();
     QuoteFenster* quoteFenster() const;
-    // True while the start's quote window is open: the settings are not
-    // loaded yet, so an end now must not write them.
+    // True from the start's quote window until the main form's load begins:
+    // the settings are not loaded yet, so an end now must not write them.
     bool startQuoteOffen() const;
 
     // The chatbot's menu item: shows or hides the window.
@@ -68,6 +69,8 @@ private:
     bool m_dazaraAn = false;
     QPointer<VeraZuzoFenster> m_veraZuzo;
     bool m_veraZuzoAn = false;
+    // Last, so the actions go before what they use.
+    Aktionsanmeldung m_anmeldung;
 };
 
 } // namespace wexa::extras

@@ -42,6 +42,13 @@ inline constexpr int symbolTeil(int stil) {
     return stil & 0xF0;
 }
 
+// The answer of a box closed without a button (by the window manager, or by
+// the program itself): the cancel-like one its buttons offer.
+inline constexpr int abbruchAntwort(int stil) {
+    if (knopfTeil(stil) == vbYesNo) return vbNo;
+    return knopfTeil(stil) == vbOKOnly ? vbOK : vbCancel;
+}
+
 // Modal message and input boxes. An empty title means the program's name.
 class Dialoge {
 public:
@@ -50,6 +57,9 @@ public:
     // Cancel gives an empty string. `verdeckt` masks the typed text (passwords).
     virtual QString InputBox(const QString& text, const QString& titel = {}, const QString& vorgabe = {},
                              bool verdeckt = false) = 0;
+    // Closes every box open now, each giving abbruchAntwort (an input box: an
+    // empty string): a session that ends must not wait for an answer.
+    virtual void alleSchließen() = 0;
 };
 
 inline QString titelOderProgramm(const QString& titel) {

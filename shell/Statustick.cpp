@@ -32,7 +32,15 @@ void Farbe::weiter() {
 }
 
 Statustick::Statustick(Programm& programm, Hauptform& form, std::function<qint16()> cpuLast)
-    : m_p(programm), m_f(form), m_cpuLast(std::move(cpuLast)) {}
+    : m_p(programm), m_f(form), m_cpuLast(std::move(cpuLast)) {
+    m_p.laufanteil = [this](Einstellungen& e) {
+        if (!m_gefaltet) falten(e);
+    };
+}
+
+Statustick::~Statustick() {
+    m_p.laufanteil = nullptr;
+}
 
 void Statustick::beschriften(const char* name, const QString& text) {
     m_f.menüBeschriften(QString::fromLatin1(name), text);
@@ -251,19 +259,26 @@ bool Statustick::Timer3_Timer() {
 }
 
 void Statustick::laufzeitInGesamt() {
-    auto& e = m_p.einstellungen;
+    if (m_gefaltet) return;
+    falten(m_p.einstellungen);
+    m_gefaltet = true;
+}
+
+void Statustick::falten(Einstellungen& e) const {
     const double laufSek = laufSekunden();
     const float rate = e.leistung / 3600.0f;
     const Laufzeit lauf = Laufzeit::aus(laufSek);
     try {
-        e.kwhGesamt = e.kwhGesamt + Währung::aus(static_cast<double>(rate) * laufSek / 1000);
+        const Währung kwh = e.kwhGesamt + Währung::aus(static_cast<double>(rate) * laufSek / 1000);
         qint64 minuten = lauf.minuten + e.minGesamt;
+        double stunden = e.stdGesamt;
         while (minuten >= 60) {
-            e.stdGesamt += 1;
+            stunden += 1;
             minuten -= 60;
         }
+        e.kwhGesamt = kwh;
         e.minGesamt = static_cast<qint16>(minuten);
-        e.stdGesamt += static_cast<double>(lauf.tage * 24 + lauf.stunden);
+        e.stdGesamt = stunden + static_cast<double>(lauf.tage * 24 + lauf.stunden);
     } catch (const LaufzeitFehler&) {
         // The totals stay as they were rather than half-updated.
     }

@@ -5,6 +5,7 @@
 #include <functional>
 
 namespace wexa {
+struct Einstellungen;
 class Hauptform;
 class Programm;
 class Startablauf;
@@ -28,7 +29,11 @@ struct Farbe {
 // handler returns the interval its timer should wait next.
 class Statustick {
 public:
+    // Hands the program its run share for saves (Programm::laufanteil) while it lives.
     Statustick(Programm& programm, Hauptform& form, std::function<qint16()> cpuLast);
+    ~Statustick();
+    Statustick(const Statustick&) = delete;
+    Statustick& operator=(const Statustick&) = delete;
     void setStartablauf(Startablauf* ablauf) { m_ablauf = ablauf; }
 
     // `intervall` is Timer1's current interval (it tells normal from saving mode).
@@ -44,6 +49,7 @@ public:
 
     // Run time of this run in seconds, from the start values.
     double laufSekunden() const;
+    // Folds this run into the totals in memory, once: later saves add nothing more.
     void laufzeitInGesamt();
     void laufzeitNeuStarten();
 
@@ -58,6 +64,8 @@ private:
     void uhrUndKalenderBeschriften(const QDateTime& jetzt);
     void energieBeschriften(double laufSekunden);
     void zählerBeschriften();
+    // Adds this run so far to the totals in `e`.
+    void falten(Einstellungen& e) const;
 
     void beschriften(const char* name, const QString& text);
     QString geld(double wert) const;
@@ -72,6 +80,7 @@ private:
     qint64 m_kombiMinuten = 0;
     int m_hochlastTicks = 0;
     int m_minuten = 0, m_stunden = 0;
+    bool m_gefaltet = false;
     Farbe m_farbe;
     bool m_farbFehler = false;
     // The start date as last parsed, with the text it came from.

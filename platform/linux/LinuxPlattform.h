@@ -1,9 +1,13 @@
 #pragma once
 #include "../Plattform.h"
 
+#include <QList>
 #include <QLocalServer>
 #include <QLockFile>
+#include <QPointer>
 #include <memory>
+
+class QDialog;
 
 namespace wexa::plattform {
 
@@ -23,6 +27,11 @@ public:
     int MsgBox(const QString& text, int stil, const QString& titel) override;
     QString InputBox(const QString& text, const QString& titel, const QString& vorgabe,
                      bool verdeckt) override;
+    void alleSchließen() override;
+
+private:
+    // The boxes now in exec(), innermost last.
+    QList<QPointer<QDialog>> m_offen;
 };
 
 class LinuxStarter final : public Programmstarter {
@@ -56,10 +65,15 @@ public:
     bool PrevInstance() override;
     bool ErsteInstanzRufen() override;
     void beiInstanzRuf(std::function<void()> ruf) override;
-    // Where the per-user instance lock of a program in a folder lives; the
-    // instance channel is a local socket beside it.
+    // Where the per-user instance lock of a program in a folder lives: in
+    // sperrordner(); the instance channel is a local socket beside it. Empty
+    // when no private folder can be had.
     static QString sperrdatei(const QString& programmordner, const QString& programmname);
     static QString kanal(const QString& sperrdatei);
+    // $XDG_RUNTIME_DIR when it is the user's own with no access for others,
+    // else $XDG_CACHE_HOME/Wexa (created, mode 0700); empty when neither is
+    // private.
+    static QString sperrordner();
     // The folder of the program's files for an executable in exeOrdner: that
     // folder itself for a copy run from a writable folder; for an installed
     // copy (the folder is not writable, or it is the bin folder of an

@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QSysInfo>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace wexa::plattform {
@@ -61,13 +63,40 @@ QString LinuxSystem::Befehlszeile() const {
     return QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
 }
 
+namespace {
+
+// A folder only this user can enter and write, and no link to one.
+bool privat(const QString& ordner) {
+    struct stat info {};
+    if (lstat(QFile::encodeName(ordner).constData(), &info) != 0) return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
+}
+
+} // namespace
+
+QString LinuxSystem::sperrordner() {
+    const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(laufzeit) && privat(laufzeit)) return QDir::cleanPath(laufzeit);
+    // Never the shared /tmp: a lock there has a name anyone can guess, and
+    // another user holding it would keep Wexa from starting. The user's own
+    // cache folder instead; it may be a network home shared by several
+    // computers, so the lock's name carries the host.
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!QDir::isAbsolutePath(cache)) cache = QDir::homePath() + QStringLiteral("/.cache");
+    const QString ordner = QDir::cleanPath(cache + QStringLiteral("/Wexa"));
+    QDir().mkpath(ordner);
+    ::chmod(QFile::encodeName(ordner).constData(), 0700);
+    return privat(ordner) ? ordner : QString();
+}
+
 QString LinuxSystem::sperrdatei(const QString& programmordner, const QString& programmname) {
-    QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (ordner.isEmpty()) ordner = QDir::tempPath();
+    const QString ordner = sperrordner();
+    if (ordner.isEmpty()) return {};
     // Folder and name: the updater copy runs from the same folder under
     // another name, and the two must not take each other for a second start.
     const QByteArray kennung =
-        QCryptographicHash::hash(programmordner.toUtf8() + '\0' + programmname.toUtf8(),
+        QCryptographicHash::hash(QSysInfo::machineHostName().toUtf8() + '\0' + programmordner.toUtf8() +
+                                     '\0' + programmname.toUtf8(),
                                  QCryptographicHash::Sha1)
             .toHex();
     return ordner +
@@ -83,6 +112,11 @@ QString LinuxSystem::kanal(const QString& sperrdatei) {
 bool LinuxSystem::PrevInstance() {
     if (m_sperre) return false; // we hold the lock ourselves
     const QString datei = sperrdatei(Programmordner(), Programmname());
+    if (datei.isEmpty()) {
+        // Without a private folder there is no safe lock: run rather than refuse.
+        qWarning("Wexa: kein privater Ordner für die Instanzsperre, Start ohne Sperre");
+        return false;
+    }
     auto sperre = std::make_unique<QLockFile>(datei);
     sperre->setStaleLockTime(0); // a dead holder is detected by its PID, never by age
     if (!sperre->tryLock(0)) return sperre->error() == QLockFile::LockFailedError;
@@ -109,8 +143,10 @@ bool LinuxSystem::PrevInstance() {
 }
 
 bool LinuxSystem::ErsteInstanzRufen() {
+    const QString datei = sperrdatei(Programmordner(), Programmname());
+    if (datei.isEmpty()) return false;
     QLocalSocket verbindung;
-    verbindung.connectToServer(kanal(sperrdatei(Programmordner(), Programmname())));
+    verbindung.connectToServer(kanal(datei));
     if (!verbindung.waitForConnected(2000)) return false;
     verbindung.disconnectFromServer();
     return true;

@@ -65,7 +65,7 @@ QString zeilen(QString text) {
 
 // A box whose text would not fit on the screen (a long divisor list): the
 // text scrolls in a read-only field, icon and buttons stay as in any box.
-int langeBox(const QString& text, int stil, const QString& titel) {
+int langeBox(const QString& text, int stil, const QString& titel, QList<QPointer<QDialog>>& offen) {
     QDialog dialog;
     dialog.setWindowTitle(titelOderProgramm(titel));
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -100,10 +100,10 @@ int langeBox(const QString& text, int stil, const QString& titel) {
                             ? QGuiApplication::primaryScreen()->availableGeometry()
                             : QRect(0, 0, 800, 600);
     dialog.resize(qMin(520, platz.width()), platz.height() * 2 / 3);
+    offen.append(&dialog);
     dialog.exec();
-    if (gewählt >= 0) return gewählt;
-    if (knopfTeil(stil) == vbYesNo) return vbNo;
-    return knopfTeil(stil) == vbOKOnly ? vbOK : vbCancel;
+    offen.removeAll(&dialog);
+    return gewählt >= 0 ? gewählt : abbruchAntwort(stil);
 }
 
 // Lines a box shows before it would grow taller than a small screen.
@@ -112,7 +112,7 @@ constexpr qsizetype meisteZeilen = 30;
 } // namespace
 
 int QtDialoge::MsgBox(const QString& text, int stil, const QString& titel) {
-    if (zeilen(text).count(QLatin1Char('\n')) >= meisteZeilen) return langeBox(text, stil, titel);
+    if (zeilen(text).count(QLatin1Char('\n')) >= meisteZeilen) return langeBox(text, stil, titel, m_offen);
     QMessageBox box(symbolFür(stil), titelOderProgramm(titel), zeilen(text));
     box.setTextFormat(Qt::PlainText);
     const auto knöpfe = knöpfeFür(stil);
@@ -141,12 +141,13 @@ int QtDialoge::MsgBox(const QString& text, int stil, const QString& titel) {
         box.raise();
         box.activateWindow();
     }
+    m_offen.append(&box);
     const auto gewählt = static_cast<QMessageBox::StandardButton>(box.exec());
+    m_offen.removeAll(&box);
     for (const auto& k : knöpfe)
         if (k.qt == gewählt) return k.antwort;
-    // Closed by the window manager: the cancel-like answer.
-    if (knopfTeil(stil) == vbYesNo) return vbNo;
-    return knopfTeil(stil) == vbOKOnly ? vbOK : vbCancel;
+    // Closed by the window manager or by alleSchließen.
+    return abbruchAntwort(stil);
 }
 
 QString QtDialoge::InputBox(const QString& text, const QString& titel, const QString& vorgabe,
@@ -157,8 +158,18 @@ QString QtDialoge::InputBox(const QString& text, const QString& titel, const QSt
     dialog.setTextValue(vorgabe);
     dialog.setTextEchoMode(verdeckt ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    if (dialog.exec() != QDialog::Accepted) return {};
+    m_offen.append(&dialog);
+    const int ergebnis = dialog.exec();
+    m_offen.removeAll(&dialog);
+    if (ergebnis != QDialog::Accepted) return {};
     return dialog.textValue();
+}
+
+void QtDialoge::alleSchließen() {
+    // Innermost first: each reject ends one nested exec().
+    const auto offen = m_offen;
+    for (auto it = offen.crbegin(); it != offen.crend(); ++it)
+        if (*it) (*it)->reject();
 }
 
 } // namespace wexa::plattform

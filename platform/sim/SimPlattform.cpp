@@ -1,5 +1,7 @@
 #include "SimPlattform.h"
 
+#include <utility>
+
 namespace wexa::plattform::sim {
 
 SimUhr::SimUhr() : m_jetzt(QDate(2026, 3, 2), QTime(9, 0, 0)) {}
@@ -50,6 +52,7 @@ bool SkriptDialoge::prüfe(const ErwarteteBox& e, const QString& text, int stil,
 
 int SkriptDialoge::MsgBox(const QString& text, int stil, const QString& titel) {
     m_gezeigt.append({titelOderProgramm(titel), text, stil, false});
+    m_geschlossen = false;
     if (währendBox) währendBox();
     if (m_erwartet.empty()) {
         m_fehler.append(QStringLiteral("Unerwartete Meldung \"%1\": %2").arg(titelOderProgramm(titel), text));
@@ -58,11 +61,12 @@ int SkriptDialoge::MsgBox(const QString& text, int stil, const QString& titel) {
     const ErwarteteBox e = m_erwartet.front();
     m_erwartet.pop_front();
     prüfe(e, text, stil, titel, false);
-    return e.antwort;
+    return std::exchange(m_geschlossen, false) ? abbruchAntwort(stil) : e.antwort;
 }
 
 QString SkriptDialoge::InputBox(const QString& text, const QString& titel, const QString&, bool verdeckt) {
     m_gezeigt.append({titelOderProgramm(titel), text, 0, true});
+    m_geschlossen = false;
     if (währendBox) währendBox();
     if (m_erwartet.empty()) {
         m_fehler.append(
@@ -73,7 +77,7 @@ QString SkriptDialoge::InputBox(const QString& text, const QString& titel, const
     m_erwartet.pop_front();
     if (prüfe(e, text, 0, titel, true) && e.verdeckt != verdeckt)
         m_fehler.append(QStringLiteral("Eingabebox \"%1\": Maskierung falsch").arg(titel));
-    return e.eingabe;
+    return std::exchange(m_geschlossen, false) ? QString() : e.eingabe;
 }
 
 QString SimStarter::rollenName(Rolle rolle) {

@@ -63,8 +63,15 @@ public:
         bool eingabe;
     };
     const QList<Gezeigt>& gezeigt() const { return m_gezeigt; }
-    // Runs while a box is "open" (lets a test act during a modal wait).
+    void alleSchließen() override {
+        m_geschlossen = true;
+        ++schließungen;
+    }
+    // Runs while a box is "open" (lets a test act during a modal wait). A box
+    // closed meanwhile by alleSchließen gives abbruchAntwort, whatever its
+    // expectation says.
     std::function<void()> währendBox;
+    int schließungen = 0;
 
 private:
     bool prüfe(const ErwarteteBox& erwartet, const QString& text, int stil, const QString& titel,
@@ -72,6 +79,7 @@ private:
     std::deque<ErwarteteBox> m_erwartet;
     QStringList m_fehler;
     QList<Gezeigt> m_gezeigt;
+    bool m_geschlossen = false;
 };
 
 class SimStarter final : public Programmstarter {

@@ -494,6 +494,31 @@ TEST_F(EinstellungenDatei, ladefehlerÜberschreibtDieBenutzerdateiNicht) {
     EXPECT_EQ(wert(datei, QStringLiteral("Zuneigung")), QStringLiteral("7"));
 }
 
+// A bad value in a user's own file: the rewrite keeps what came before it,
+// and the file as it was is kept as <name>.bak; without that copy the file
+// stays as it is.
+TEST_F(EinstellungenDatei, ladefehlerInDerBenutzerdateiSichertSieVorDemNeuschreiben) {
+    programm->aktuellerBenutzer = QStringLiteral("bert");
+    QDir().mkpath(programm->geloggtOrdner());
+    const QByteArray bert = "Preis= 35\r\nZuneigung= 300\r\nMP_BallSpeed= 9\r\n";
+    const QString datei = QStringLiteral("Geloggt/bert.ini");
+    schreibe(datei, bert);
+    speicher.BenutzerEinstellungenLaden();
+    EXPECT_EQ(lies(datei + QStringLiteral(".bak")), bert);
+    EXPECT_EQ(wert(datei, QStringLiteral("Preis")), QStringLiteral("35"));
+    EXPECT_NE(wert(datei, QStringLiteral("MP_BallSpeed")), QStringLiteral("9"));
+
+    schreibe(datei, bert);
+    const QString sicherung = ordner() + QLatin1Char('/') + datei + QStringLiteral(".bak");
+    ASSERT_TRUE(QFile::remove(sicherung));
+    ASSERT_TRUE(QDir().mkpath(sicherung)); // the copy cannot be made
+    speicher.BenutzerEinstellungenLaden();
+    speicher.WriteIni();
+    EXPECT_EQ(lies(datei), bert);
+    EXPECT_EQ(
+        zeilen(QStringLiteral("WexaLogger.txt")).filter(QStringLiteral("bert.ini.bak schreiben")).size(), 1);
+}
+
 TEST_F(EinstellungenDatei, chatbotProtokollWirdAngehängtUndGeleert) {
     QDir().mkpath(programm->geloggtOrdner());
     programm->chatbotProtokoll = QStringLiteral("Hallo\r\n");

@@ -302,6 +302,62 @@ TEST_F(Start, lesefehlerBeimHauptpfadWirdProtokolliert) {
     EXPECT_EQ(programm->hauptPfad, ordner());
 }
 
+// A log-out while a start-up box waits for an answer: the box closes and the
+// program ends; before the load nothing is written.
+TEST_F(Start, endeWährendEinerStartboxSchließtSieUndBeendet) {
+    const auto sitzungEndet = [this] {
+        int cancel = 0;
+        ablauf.Form_QueryUnload(cancel, static_cast<int>(Schließmodus::Sitzungsende));
+    };
+    sim.dialoge.währendBox = sitzungEndet;
+
+    // The help box.
+    sim.dialoge.erwarte({QStringLiteral("Hilfe-Kontext von Wexa (Wexa.exe -?)"),
+                         {},
+                         vbInformation,
+                         vbOK,
+                         {},
+                         false,
+                         false,
+                         false});
+    EXPECT_FALSE(starte(QStringLiteral("-?")));
+    EXPECT_EQ(sim.dialoge.schließungen, 1);
+
+    // The second-start question, which the user would have answered "Ja":
+    // closed, it neither starts a second instance nor calls the first.
+    sim.system.andereInstanz = true;
+    sim.dialoge.erwarte({QStringLiteral("Unerwünschter Benutzereingriff"),
+                         {},
+                         vbYesNo | vbMsgBoxSetForeground,
+                         vbYes,
+                         {},
+                         false,
+                         false,
+                         false});
+    EXPECT_FALSE(starte(QString()));
+    EXPECT_EQ(sim.dialoge.schließungen, 2);
+    EXPECT_EQ(sim.system.instanzRufe, 0);
+    EXPECT_TRUE(log().isEmpty());
+    EXPECT_FALSE(QFile::exists(datei(QStringLiteral("Wexa.ini"))));
+    EXPECT_FALSE(form.beendet);
+}
+
+TEST_F(Start, endeWährendDesLadefehlersBeendetGeordnetOhneDieDateiZuÜberschreiben) {
+    // Exists, but cannot be read: its box opens during the load.
+    QDir(ordner()).mkdir(QStringLiteral("Wexa.ini"));
+    sim.dialoge.erwarte({QStringLiteral("Fatal Error"), {}, vbCritical, vbOK, {}, false, false, false});
+    sim.dialoge.währendBox = [this] {
+        sim.dialoge.währendBox = nullptr;
+        int cancel = 0;
+        ablauf.Form_QueryUnload(cancel, static_cast<int>(Schließmodus::Sitzungsende));
+    };
+    ASSERT_TRUE(starte(QStringLiteral("-noQuote")));
+    EXPECT_EQ(sim.dialoge.schließungen, 1);
+    EXPECT_TRUE(form.beendet);
+    EXPECT_EQ(log().filter(QStringLiteral("Beendet")).size(), 1) << log().join('|').toStdString();
+    EXPECT_TRUE(QFileInfo(datei(QStringLiteral("Wexa.ini"))).isDir());
+}
+
 TEST_F(Start, begrüßungNachTageszeit) {
     const struct {
         QTime zeit;

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace wexa;
@@ -115,6 +116,56 @@ TEST(LinuxSystem, eineSperreJeProgrammordnerNameUndBenutzer) {
     // Nobody holds the lock or answers any more.
     EXPECT_FALSE(zweite.ErsteInstanzRufen());
     EXPECT_FALSE(zweite.PrevInstance());
+}
+
+// The lock must sit where no other user can put a file first: a lock in the
+// shared /tmp under a guessable name let anyone keep Wexa from starting.
+TEST(LinuxSystem, sperreNurInEinemPrivatenOrdner) {
+    QTemporaryDir wurzel;
+    const QString laufzeit = wurzel.path() + QStringLiteral("/laufzeit");
+    const QString cache = wurzel.path() + QStringLiteral("/cache");
+    const QString verweis = wurzel.path() + QStringLiteral("/verweis");
+    QDir().mkpath(laufzeit);
+    QDir().mkpath(cache + QStringLiteral("/Wexa"));
+    ::chmod(QFile::encodeName(cache + QStringLiteral("/Wexa")).constData(), 0777);
+    QFile::link(laufzeit, verweis);
+    Umgebung c("XDG_CACHE_HOME", cache.toUtf8());
+    const QString imCache = cache + QStringLiteral("/Wexa");
+
+    struct Fall {
+        const char* name;
+        QByteArray laufzeit;
+        int modus;
+        QString erwartet;
+    } fälle[] = {
+        {"eigener privater Laufzeitordner", laufzeit.toUtf8(), 0700, laufzeit},
+        {"für alle beschreibbar", laufzeit.toUtf8(), 01777, imCache},
+        {"für die Gruppe lesbar", laufzeit.toUtf8(), 0750, imCache},
+        {"Verweis auf einen privaten Ordner", verweis.toUtf8(), 0700, imCache},
+        {"nicht gesetzt", QByteArray(), 0700, imCache},
+        {"relativ", QByteArray("laufzeit"), 0700, imCache},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        ::chmod(QFile::encodeName(laufzeit).constData(), static_cast<mode_t>(f.modus));
+        Umgebung u("XDG_RUNTIME_DIR", f.laufzeit);
+        EXPECT_EQ(LinuxSystem::sperrordner(), f.erwartet);
+        EXPECT_TRUE(LinuxSystem::sperrdatei(QStringLiteral("/opt/wexa"), QStringLiteral("Wexa"))
+                        .startsWith(f.erwartet + QLatin1Char('/')));
+    }
+    // The cache folder was opened to everyone: it is closed again before use.
+    EXPECT_EQ(QFileInfo(imCache).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther |
+                                                  QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup),
+              QFileDevice::Permissions());
+
+    // Neither private: no lock file, and the program starts rather than refuse.
+    QDir(imCache).removeRecursively();
+    QFile::link(laufzeit, imCache);
+    Umgebung u("XDG_RUNTIME_DIR", QByteArray());
+    EXPECT_EQ(LinuxSystem::sperrordner(), QString());
+    LinuxSystem s;
+    EXPECT_FALSE(s.PrevInstance());
+    EXPECT_FALSE(s.ErsteInstanzRufen());
 }
 
 TEST(LinuxStarter, startetMitArgumentlisteOhneShell) {

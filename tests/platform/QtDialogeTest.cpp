@@ -67,3 +67,25 @@ TEST(QtDialoge, langerTextScrolltStattZuWachsen) {
     EXPECT_EQ(d.MsgBox(zeilen.join(QLatin1Char('\r')), vbOKOnly | vbInformation, {}), vbOK);
     EXPECT_TRUE(ok.feld);
 }
+
+// A session that ends while boxes wait: every open one closes, the inner
+// first, each with its cancel-like answer, the long one too.
+TEST(QtDialoge, alleSchließenBeendetJedeOffeneBox) {
+    QtDialoge d;
+    QStringList zeilen;
+    for (int i = 0; i < 100; ++i)
+        zeilen << QString::number(i);
+    int außen = -1;
+    QString eingabe = QStringLiteral("unberührt");
+    QTimer::singleShot(0, qApp, [&] {
+        QTimer::singleShot(0, qApp, [&] {
+            QTimer::singleShot(0, qApp, [&d] { d.alleSchließen(); });
+            eingabe = d.InputBox(QStringLiteral("Name?"), {}, QStringLiteral("vorgabe"), false);
+        });
+        außen = d.MsgBox(zeilen.join(QLatin1Char('\r')), vbOKCancel, {});
+    });
+    EXPECT_EQ(d.MsgBox(QStringLiteral("Wirklich?"), vbYesNo, {}), vbNo);
+    EXPECT_EQ(außen, vbCancel);
+    EXPECT_EQ(eingabe, QString());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}

@@ -281,6 +281,48 @@ TEST_F(Status, summenBeimBeendenUndNeustartDerLaufzeit) {
     EXPECT_EQ(programm->start.startzeitText, QStringLiteral("1:00:00"));
 }
 
+// The 10-minute save keeps the file's totals current, so a kill or a power
+// cut loses at most ten minutes; the end still adds the run exactly once.
+TEST_F(Status, zehnMinutenSpeichernHältDieLaufzeitImGesamtFest) {
+    auto& e = programm->einstellungen;
+    e.minGesamt = 45;
+    e.stdGesamt = 2;
+    e.kwhGesamt = Währung::aus(1);
+    const auto gespeichert = [this](const char* schlüssel) {
+        QFile f(datei(QStringLiteral("Wexa.ini")));
+        if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("fehlt");
+        for (const QString& zeile : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n")))
+            if (zeile.startsWith(QString::fromLatin1(schlüssel) + QStringLiteral("= ")))
+                return zeile.mid(zeile.indexOf(QLatin1Char('=')) + 2);
+        return QStringLiteral("fehlt");
+    };
+    const auto minuten = [this](int n) {
+        for (int i = 0; i < n; ++i) {
+            laufen(60);
+            tick.Timer2_Timer();
+        }
+    };
+    minuten(20); // saved at minutes 10 and 20
+    EXPECT_EQ(gespeichert("Min_Gesamt"), QStringLiteral("5"));
+    EXPECT_EQ(gespeichert("Std_Gesamt"), QStringLiteral("3"));
+    EXPECT_EQ(gespeichert("kWh_Gesamt"), QStringLiteral("1,0833")); // 1200 s at 250 W
+    // Memory keeps the totals before this run: the display adds the run itself.
+    EXPECT_EQ(e.minGesamt, 45);
+    EXPECT_DOUBLE_EQ(e.stdGesamt, 2);
+    EXPECT_EQ(text("GesGlobLaufzeit"), QStringLiteral("Programm Laufzeit Gesamt: 0 Tage, 3h 5min"));
+
+    // The orderly end folds the run once; the save that follows adds nothing.
+    minuten(5);
+    tick.laufzeitInGesamt();
+    tick.laufzeitInGesamt();
+    ablauf.einstellungen().WriteIni();
+    EXPECT_EQ(e.minGesamt, 10);
+    EXPECT_DOUBLE_EQ(e.stdGesamt, 3);
+    EXPECT_EQ(gespeichert("Min_Gesamt"), QStringLiteral("10"));
+    EXPECT_EQ(gespeichert("Std_Gesamt"), QStringLiteral("3"));
+    EXPECT_EQ(gespeichert("kWh_Gesamt"), QStringLiteral("1,1042")); // 1500 s
+}
+
 // The half-second tick keeps to the second it was started on; a coarse timer
 // may wander by a few per cent of its interval.
 class Hauptzeitgeber : public Testumgebung {};
