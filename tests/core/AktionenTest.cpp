@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using wexa::Aktionen;
+using wexa::Aktionsanmeldung;
 
 namespace {
 
