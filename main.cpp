@@ -1,4 +1,5 @@
 #include "calc/Rechenfunktionen.h"
+#include "chat/Chatfunktionen.h"
 #include "core/Benutzer.h"
 #include "core/Programm.h"
 #include "core/Start.h"
@@ -9,6 +10,7 @@
 #include "monitor/CpuLoad.h"
 #include "monitor/PegelFenster.h"
 #include "platform/Portzugang.h"
+#include "platform/linux/LinuxChatdienste.h"
 #include "platform/linux/LinuxPlattform.h"
 #include "platform/linux/LinuxProzessorlast.h"
 #include "platform/linux/LinuxTastatur.h"
@@ -21,10 +23,12 @@
 #include "shell/TraySchale.h"
 #include "shell/TraySymbol.h"
 #include "timetools/Zeitfunktionen.h"
+#include "update/Selbstupdate.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
@@ -60,7 +64,17 @@ int main(int argc, char* argv[]) {
         },
         [] { return QRandomGenerator::global()->generateDouble(); });
 
+    // The self-update and its menu items; the share's SystemDateien go to
+    // the user's own data folder.
+    wexa::update::Selbstupdate selbstupdate(
+        programm, menüfeld, lade,
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Wexa"),
+        [&menüfeld] { menüfeld.schließen(static_cast<int>(wexa::Schließmodus::Programmcode)); });
+
     wexa::Starthaken haken;
+    haken.updatePrüfen = [&selbstupdate] { return selbstupdate.updatePrüfen(); };
+    haken.DateiUpdate = [&selbstupdate] { selbstupdate.DateiUpdate(); };
+    haken.updateAufräumen = [&selbstupdate] { selbstupdate.updateAufräumen(); };
     // The daily quote before the tray: the main form loads once it is closed.
     haken.quoteFenster = [&extrafunktionen](std::function<void()> menüfeldLaden) {
         extrafunktionen.quoteBeimStart(std::move(menüfeldLaden));
@@ -109,6 +123,12 @@ int main(int argc, char* argv[]) {
     menüfeld.setFarbziel(
         [&extras](int rot, int grün, int blau) { return extras.halelujaFarbe(rot, grün, blau); });
     menüfeld.setCpuLast([&cpuLast] { return cpuLast.Value(true); });
+    // The LAN messenger, on again if it was on when the program last ran.
+    wexa::plattform::LinuxChatdienste chatdienste(plattform.system.GetUserName(),
+                                                  plattform.system.ComputerName());
+    wexa::chat::Chatfunktionen chat(programm, menüfeld, chatdienste.dienste());
+    if (wexa::plattform::Dienstfehler fehler; !chatdienste.dienst().gespeichertenZustandHerstellen(&fehler))
+        qWarning("Nachrichtendienst nicht gestartet: %d %s", fehler.nummer, qPrintable(fehler.text));
 
     wexa::plattform::Signalbruecke signale;
     // Ended while the start's quote window shows: nothing is loaded yet, so
