@@ -80,8 +80,10 @@ int main(int argc, char* argv[]) {
     haken.updatePrüfen = [&selbstupdate] { return selbstupdate.updatePrüfen(); };
     haken.DateiUpdate = [&selbstupdate] { selbstupdate.DateiUpdate(); };
     haken.updateAufräumen = [&selbstupdate] { selbstupdate.updateAufräumen(); };
-    // The quote window at start (extrafunktionen.quoteBeimStart) is wired once the
-    // end-to-end harness closes it or starts with quotes switched off.
+    // The daily quote before the tray: the main form loads once it is closed.
+    haken.quoteFenster = [&extrafunktionen](std::function<void()> menüfeldLaden) {
+        extrafunktionen.quoteBeimStart(std::move(menüfeldLaden));
+    };
     haken.cpuStapelgröße = [&cpuLast](int n) { cpuLast.setStackSize(n); };
     haken.benutzerErmitteln = [&programm] { wexa::benutzerErmitteln(programm); };
     wexa::Startablauf ablauf(programm, menüfeld, lade, std::move(haken));

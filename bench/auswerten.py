@@ -123,6 +123,22 @@ def main():
         print(f"| {z['soll_pro_s']}/s | {zahl(float(z['ist_pro_s']))}/s | {z['getippt']} "
               f"| {z['gezaehlt']} | {verloren} | {bewertung} |")
 
+    animiert = {z["animiert"]: z for z in zeilen(ordner, "animiert.csv")} if (ordner / "animiert.csv").exists() else {}
+    if {"Falsch", "Wahr"} <= animiert.keys():
+        def prozent(z, wer):
+            return 100 * float(z[f"{wer}_cpu_ns"]) / float(z["dauer_ns"])
+        aus, an = animiert["Falsch"], animiert["Wahr"]
+        print(f"\n## Animiertes Traysymbol (Wexa allein, je {zahl(float(an['dauer_ns']) / 1e9, 0)} s)\n")
+        print("| CPU (% eines Kerns) | aus | an | Unterschied | Ziel |")
+        print("|---|---|---|---|---|")
+        print(f"| Wexa | {zahl(prozent(aus, 'wexa'), 3)} | {zahl(prozent(an, 'wexa'), 3)} "
+              f"| {zahl(prozent(an, 'wexa') - prozent(aus, 'wexa'), 3)} "
+              f"| an ≤ 1 %: {ziel(prozent(an, 'wexa') <= 1)} |")
+        for wer, name in (("trayer", "Tray (trayer)"), ("xserver", "X-Server (Xvfb)")):
+            if f"{wer}_cpu_ns" in an:
+                print(f"| {name} | {zahl(prozent(aus, wer), 3)} | {zahl(prozent(an, wer), 3)} "
+                      f"| {zahl(prozent(an, wer) - prozent(aus, wer), 3)} | |")
+
 
 if __name__ == "__main__":
     main()

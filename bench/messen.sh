@@ -11,6 +11,8 @@
 #             instruction, 20 runs
 #   tasten    500 characters typed at 30 and at 60 keys per second, keys
 #             counted by Wexa against keys typed
+#   animiert  Wexa alone for 60 s with the animated tray icon off, then on:
+#             its CPU, the tray host's and the X server's
 #
 #   bench/messen.sh [--kurz] [--bau ORDNER] [--aus ORDNER]
 #
@@ -66,9 +68,11 @@ export PATH="$E2E_ORDNER/bin:$PATH"
 # Start-up timings on stderr: the synchronisation's wait and the end of the start.
 export QT_LOGGING_RULES="wexa.start.debug=true"
 
-# Typed commands on, everything else as a fresh installation has it.
+# Typed commands on, no daily quote (the start goes straight to the tray),
+# everything else as a fresh installation has it.
 schreibe_1252 "$PROGRAMMORDNER/Wexa.ini" <<'INI'
 IntelliWexa_an= Wahr
+QuoteAn= Falsch
 INI
 
 # CPU time of every thread of PID in nanoseconds.
@@ -154,6 +158,37 @@ read -r gu1 gs1 <<<"$(zeiten "$GRUND_PID")"
 } >"$AUS/leerlauf.txt"
 kill "$GRUND_PID"
 wexa_ordentlich_beenden
+
+# --- animated icon ----------------------------------------------------------
+# Wexa alone, the animated tray icon off and then on (a picture every 100 ms
+# for a few seconds after every 10 s tick), each after the same settling time:
+# its own CPU, the tray host's and the X server's (an XEmbed icon is Wexa's
+# own window inside the tray: the server composes it, trayer does nothing).
+desktop_pid() {
+    local p
+    for p in "${DESKTOP_PIDS[@]}"; do
+        [[ $(cat "/proc/$p/comm" 2>/dev/null) == "$1" ]] && echo "$p" && return 0
+    done
+    return 1
+}
+TRAYER_PID=$(desktop_pid trayer) || fehlschlag "trayer läuft nicht"
+XSERVER_PID=$(desktop_pid Xvfb) || fehlschlag "Xvfb läuft nicht"
+echo "animiert,wexa_cpu_ns,trayer_cpu_ns,xserver_cpu_ns,dauer_ns" >"$AUS/animiert.csv"
+for animiert in Falsch Wahr; do
+    e2e_meldung "Animiertes Symbol $animiert: ${RUHE}s Ruhe, dann ${LEERLAUF}s Messung"
+    sed -i "s/^AnimiertesIcon= [^\r]*/AnimiertesIcon= $animiert/" "$PROGRAMMORDNER/Wexa.ini"
+    grep -q "^AnimiertesIcon= $animiert" "$PROGRAMMORDNER/Wexa.ini" || fehlschlag "AnimiertesIcon nicht gesetzt"
+    wexa_mit_uhr
+    desktop__warte "$E2E_STANDARDZEIT" start_beendet || fehlschlag "Wexa wird nicht fertig"
+    sleep "$RUHE"
+    w0=$(cpu_ns "$WEXA_PID") r0=$(cpu_ns "$TRAYER_PID") x0=$(cpu_ns "$XSERVER_PID") t0=$(jetzt_ns)
+    sleep "$LEERLAUF"
+    w1=$(cpu_ns "$WEXA_PID") r1=$(cpu_ns "$TRAYER_PID") x1=$(cpu_ns "$XSERVER_PID") t1=$(jetzt_ns)
+    lebt "$WEXA_PID" || fehlschlag "Wexa endete während der Messung"
+    echo "$animiert,$((w1 - w0)),$((r1 - r0)),$((x1 - x0)),$((t1 - t0))" >>"$AUS/animiert.csv"
+    wexa_ordentlich_beenden
+done
+sed -i "s/^AnimiertesIcon= [^\r]*/AnimiertesIcon= Falsch/" "$PROGRAMMORDNER/Wexa.ini"
 
 # --- start-up ---------------------------------------------------------------
 e2e_meldung "Start: $STARTS Starts"

@@ -2,34 +2,56 @@
 
 #include "DazaraFenster.h"
 #include "QuoteFenster.h"
+#include "VeraZuzoFenster.h"
 
 #include "core/Hauptform.h"
 #include "core/Programm.h"
 #include "core/Quotenummer.h"
+
+#include <QCoreApplication>
 
 namespace wexa::extras {
 
 Extrafunktionen::Extrafunktionen(Programm& p, Hauptform& f, std::function<void(const QIcon&)> bildZeigen,
                                  std::function<double()> zufall)
     : m_p(p), m_f(f), m_animation(
-                          p, std::move(zufall),
+                          p, zufall,
                           [zeigen = std::move(bildZeigen)](int, const QIcon& bild) {
                               if (zeigen) zeigen(bild);
                           },
                           // The last picture hands back to the normal blue icon.
                           [this] { m_f.IconFarbe(QStringLiteral("Blau")); }),
-      m_anmeldung(p.aktionen) {
+      m_zufall(std::move(zufall)), m_anmeldung(p.aktionen) {
     Aktionsanmeldung& a = m_anmeldung;
     a.registrieren(QStringLiteral("AnimationStarten"), [this] { m_animation.starten(QString()); });
     a.registrieren(QStringLiteral("AnimationStoppen"), [this] { m_animation.stoppen(); });
     a.registrieren(QStringLiteral("QuoteZeigen"), [this] { QuoteZeigen(); });
     a.registrieren(
         QStringLiteral("DazaraAkt"), [this] { DazaraAkt_Click(); }, [this] { return m_dazaraAn; });
+    a.registrieren(
+        QStringLiteral("VeraZuzoAkt"), [this] { VeraZuzoAkt_Click(); }, [this] { return m_veraZuzoAn; });
 }
 
 Extrafunktionen::~Extrafunktionen() {
     delete m_quote.data();
     delete m_dazara.data();
+    delete m_veraZuzo.data();
+}
+
+VeraZuzoFenster* Extrafunktionen::veraZuzoFenster() const {
+    return m_veraZuzo;
+}
+
+void Extrafunktionen::VeraZuzoAkt_Click() {
+    if (m_veraZuzo && m_veraZuzoAn) {
+        m_veraZuzo->programmSchließen();
+        return;
+    }
+    m_veraZuzoAn = true;
+    m_veraZuzo = new VeraZuzoFenster(m_p, m_zufall, [this] { m_veraZuzoAn = false; });
+    m_veraZuzo->show();
+    m_veraZuzo->raise();
+    m_veraZuzo->activateWindow();
 }
 
 DazaraFenster* Extrafunktionen::dazaraFenster() const {
@@ -53,14 +75,23 @@ QuoteFenster* Extrafunktionen::quoteFenster() const {
 }
 
 bool Extrafunktionen::startQuoteOffen() const {
-    return m_startQuote && m_quote;
+    // Until the main form's load begins, also in the moment between the
+    // window's close and the queued load.
+    return m_startQuote;
 }
 
 void Extrafunktionen::quoteBeimStart(std::function<void()> menüfeldLaden) {
     m_startQuote = true;
     quoteÖffnen(quotenummer::lesen(m_p.wexaIni()), [this, laden = std::move(menüfeldLaden)] {
-        m_startQuote = false;
-        if (laden) laden();
+        // The load waits for the clock and may ask questions: it runs once
+        // the window has gone, not inside its close.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, laden] {
+                m_startQuote = false;
+                if (laden) laden();
+            },
+            Qt::QueuedConnection);
     });
 }
 

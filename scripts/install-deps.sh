@@ -27,6 +27,8 @@ PAKETE=(
     xdg-utils x11-xserver-utils
     # the remote control: the volume through libpulse; a private sound server in its tests
     libpulse-dev pulseaudio
+    # a wall clock of its own for the program under test (the quote on a holiday)
+    libfaketime
     # the Debian package and its checks (scripts/paket.sh, scripts/test.sh)
     dpkg-dev fakeroot file lintian appstream desktop-file-utils
     # the chat test waits for listening ports (ss); the directory search and its private slapd

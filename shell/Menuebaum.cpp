@@ -47,7 +47,7 @@ const Eintrag baum[] = {
     {"UnterSonder", "IntelliWexa", "Intelli-Wexa®", Art::Punkt, true},
     {"UnterSonder", "FernbedienFensterAnz", "FernbedienBar", Art::Punkt, true},
     {"UnterSonder", "MultiKopieren", "Multiples kopieren und einfügen", Art::Punkt, true},
-    {"UnterSonder", "VeraZuzoAkt", "VeraZuzo"},
+    {"UnterSonder", "VeraZuzoAkt", "VeraZuzo", Art::Punkt, true},
     {"UnterSonder", "DazaraAkt", "Dazara (!)", Art::Punkt, true},
     {"UnterSonder", "netsend", "Chatten über 'net send'"},
     {"UnterSonder", "Haleluja", "Hippie-Simulator (Screensaver)", Art::Punkt, true},

@@ -14,8 +14,10 @@ GELOGGT=$HAUPT/Geloggt
 # synchronises (a missing one would be noted in the log).
 mkdir -p "$GELOGGT" "$HAUPT/WexaDateien" "$HAUPT/SystemDateien"
 # The greeting must show: its window tells that the user's settings are loaded.
+# No daily quote: the start goes straight to the tray.
 schreibe_1252 "$PROGRAMMORDNER/Wexa.ini" <<INI
 HauptPfad= $HAUPT
+QuoteAn= Falsch
 Res_sparen_akt= Falsch
 Meldungen_an= Wahr
 INI

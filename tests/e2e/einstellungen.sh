@@ -16,7 +16,7 @@ Zuneigung= 0
 Preis=45
 MP_BallGröße= 9
 INI
-wexa_starten
+wexa_starten -noQuote
 warte_bis_geladen
 kill -INT "$WEXA_PID"
 warte_auf_ende "$WEXA_PID"
@@ -36,7 +36,7 @@ Preis= abc
 Cd_Schrift= 255
 Umrechner= 1,2,3
 INI
-wexa_starten -o "$ZWEITER"
+wexa_starten -o "$ZWEITER" -noQuote
 box_beantworten "Fatal Error" Return "$WEXA_PID"
 # The file was rewritten before the box; the load goes on without the
 # "Ausgewertet" line.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# A first start in an empty folder creates the settings file and logs the
-# start; SIGINT (a close button) ends it with the exit lines and a complete
-# settings file.
+# A first start in an empty folder shows the daily quote (entry 1: the start
+# has noted its opening in a new Wexa.ini that holds no number yet; or the
+# day's holiday greeting), then creates the settings file and logs the start;
+# SIGINT (a close button) ends it with the exit lines and a complete settings
+# file that holds the next quote's number.
 source "$(dirname "$0")/harness.sh"
 e2e_anfang "$@"
 
@@ -12,6 +14,7 @@ INI=$PROGRAMMORDNER/Wexa.ini
 BENUTZER=$(id -un)
 
 wexa_starten
+quote_schliessen "$WEXA_PID"
 warte_bis_geladen
 pruefe "Wexa.ini fehlt" test -f "$INI"
 pruefe "Startzeilen im Log fehlen" enthaelt_zeile "$LOG" "------------------------"
@@ -64,6 +67,11 @@ k=${#erwartet[@]}
 pruefe "Hauptpfad ist nicht der Programmordner" test "${ini[0]}" = "HauptPfad= $PROGRAMMORDNER"
 pruefe "Leistung nicht 250" enthaelt_zeile "$INI" "Leistung= 250"
 pruefe "Benutzer" enthaelt_zeile "$INI" "WinAnmeldeName= $BENUTZER"
+# After entry 1 comes 2; a holiday greeting uses no number, and a fresh list
+# starts at 1.
+naechste=1
+[[ $QUOTE_TITEL == "Daily Quotes - *Heute: Nr.1*" ]] && naechste=2
+pruefe "QuoteNr nach \"$QUOTE_TITEL\" nicht $naechste" enthaelt_zeile "$INI" "QuoteNr= $naechste"
 # Written in the 8-bit code page: the umlaut of "ÄNDERN" is one byte.
 pruefe "Wexa.ini nicht in Windows-1252" grep -qa $'ACHTUNG! NICHTS \xc4NDERN!' "$INI"
 pruefe "Zeilenenden nicht CR LF" test "$(grep -c $'\r$' "$INI")" -eq $((${#erwartet[@]} + 2))

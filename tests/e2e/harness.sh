@@ -12,6 +12,10 @@
 #   box_beantworten TITEL TASTE [PID]  waits for the box and presses TASTE
 #                                    (alt+j = Ja, alt+n = Nein, Return = default)
 #   warte_auf_ende PID [S]           waits until PID ended; its exit code in ENDE_CODE
+#   warte_auf_quote [PID]            waits for the daily quote window ("Daily Quotes - …");
+#                                    its id in FENSTER, its title in QUOTE_TITEL
+#   quote_schliessen [PID]           waits for it and closes it with a key, as a user
+#                                    does; the tray loads afterwards
 #   lebt PID                         true while PID runs
 #   datei_lesen DATEI                the file as UTF-8 text without CR, decoded
 #                                    per line (UTF-8 where valid, else Windows-1252)
@@ -230,6 +234,34 @@ box_beantworten() {
         e2e__ist_aktiv "$fenster" && xdotool key --clearmodifiers "$taste"
     done
     return 0
+}
+
+e2e__finde_quote() {
+    local w
+    FENSTER=""
+    for w in $(xdotool search --all --onlyvisible ${1:+--pid "$1"} --name '^Daily Quotes - ' 2>/dev/null); do
+        FENSTER=$w
+        QUOTE_TITEL=$(xdotool getwindowname "$w" 2>/dev/null) || continue
+        return 0
+    done
+    return 1
+}
+
+warte_auf_quote() {
+    desktop__warte "$E2E_STANDARDZEIT" e2e__finde_quote "${1:-}" ||
+        fehlschlag "kein Fenster \"Daily Quotes - …\" nach ${E2E_STANDARDZEIT}s"
+}
+
+quote_schliessen() {
+    warte_auf_quote "${1:-}"
+    local fenster=$FENSTER ende=$((SECONDS + E2E_STANDARDZEIT))
+    e2e_meldung "Quote \"$QUOTE_TITEL\" wird geschlossen"
+    while e2e__finde_quote "${1:-}" && [[ $FENSTER == "$fenster" ]]; do
+        ((SECONDS < ende)) || fehlschlag "das Quote-Fenster bleibt offen"
+        xdotool windowactivate "$fenster" 2>/dev/null || true
+        e2e__ist_aktiv "$fenster" && xdotool key --clearmodifiers Escape
+        sleep 0.3
+    done
 }
 
 warte_auf_ende() {

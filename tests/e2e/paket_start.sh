@@ -36,6 +36,8 @@ log="$E2E_ORDNER/wexa-paket.log"
 (cd "$HOME" && exec "$BIN/wexa") >"$log" 2>&1 &
 WEXA_PID=$!
 WEXA_PIDS+=("$WEXA_PID")
+# A first start greets with the daily quote; the tray loads once it is closed.
+quote_schliessen "$WEXA_PID"
 warte_auf_zeile "$DATEN/Wexa.ini" '^Ausgewertet um [0-9]{2}:[0-9]{2}:[0-9]{2}$'
 warte_auf_traysymbol "$WEXA_PID"
 warte_auf_blau

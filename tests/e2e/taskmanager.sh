@@ -12,7 +12,7 @@ TITEL="Wexa - Rumgepfusche seitens des Benutzers!"
 LOG=$PROGRAMMORDNER/WexaLogger.txt
 INI=$PROGRAMMORDNER/Wexa.ini
 
-wexa_starten
+wexa_starten -noQuote
 warte_bis_geladen
 
 kill -TERM "$WEXA_PID"

@@ -11,7 +11,7 @@ LOG=$PROGRAMMORDNER/WexaLogger.txt
 FRAGE="Unklarheit aufgetreten"
 
 logind_starten "$ATTRAPPE"
-wexa_starten
+wexa_starten -noQuote
 warte_bis_geladen
 warte_auf_traysymbol "$WEXA_PID"
 warte_auf_blau

@@ -10,7 +10,7 @@ DATUM='[0-9]{2}\.[0-9]{2}\.[0-9]{4}'
 ZEIT='[0-9]{2}:[0-9]{2}:[0-9]{2}'
 LOG=$PROGRAMMORDNER/WexaLogger.txt
 
-wexa_starten
+wexa_starten -noQuote
 warte_bis_geladen
 warte_auf_traysymbol "$WEXA_PID"
 warte_auf_blau

@@ -12,7 +12,7 @@ for pid in "${DESKTOP_PIDS[@]}"; do
 done
 desktop__warte 10 bash -c '! xdotool search --classname trayer' || fehlschlag "trayer läuft noch"
 
-wexa_starten
+wexa_starten -noQuote
 warte_bis_geladen
 warte_auf_fenster "Wexa-Knopf" "$E2E_STANDARDZEIT" "$WEXA_PID"
 KNOPF=$FENSTER

@@ -27,7 +27,7 @@ PROTOKOLL=$E2E_ORDNER/sni.log
 desktop_hintergrund "$WAECHTER" "$PROTOKOLL" >"$E2E_ORDNER/waechter.log" 2>&1
 desktop__warte 30 waechter_da || fehlschlag "die Wächter-Attrappe meldet sich nicht am Bus"
 
-wexa_starten
+wexa_starten -noQuote
 warte_bis_geladen
 warte_auf_zeile "$PROTOKOLL" '^Item '
 DIENST=$(sed -n 's/^Item //p' "$PROTOKOLL" | head -n1)

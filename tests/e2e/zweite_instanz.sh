@@ -8,6 +8,8 @@ source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/tray_hilfen.sh"
 e2e_anfang "$@"
 
+# Straight to the tray, with its start lines in the log: no daily quote.
+printf 'QuoteAn= Falsch\n' | schreibe_1252 "$PROGRAMMORDNER/Wexa.ini"
 wexa_starten
 ERSTER=$WEXA_PID
 warte_bis_geladen

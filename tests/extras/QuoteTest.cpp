@@ -91,6 +91,9 @@ TEST_F(QuoteTest, StartShowsTheStoredEntryOrTheHolidayAndStoresTheNext) {
         EXPECT_EQ(text(), f.text);
         EXPECT_TRUE(familie.startQuoteOffen());
         fenster()->OK()->click();
+        // The main form loads after the close, not inside it.
+        EXPECT_EQ(geladen, 0);
+        QApplication::sendPostedEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(fenster(), nullptr);
         EXPECT_EQ(geladen, 1);
@@ -111,6 +114,7 @@ TEST_F(QuoteTest, TomorrowsQuoteAdvancesOnceMorePerClick) {
     // Any key closes, like the button.
     QKeyEvent taste(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     QApplication::sendEvent(fenster(), &taste);
+    QApplication::sendPostedEvents();
     EXPECT_EQ(geladen, 1);
     EXPECT_EQ(programm->einstellungen.quoteNr, 2);
 }
