@@ -123,6 +123,12 @@ int main(int argc, char* argv[]) {
                      });
 
     if (!ablauf.Main()) return ablauf.exitCode();
+    // What the keyboard back end of this session could not use, and how the
+    // user mends it: once, now that the log and the notifications exist.
+    tastaturdienste.hinweiseAn([&programm, &menüfeld](const QString& titel, const QString& text) {
+        programm.FehlerLog(0, text, titel);
+        menüfeld.MeldungAnzeigen(titel, text, 8000);
+    });
     // Ended while it was still starting (a signal handled during a wait).
     if (menüfeld.programmEndet() || vorDemLaden) return 0;
     return QApplication::exec();
