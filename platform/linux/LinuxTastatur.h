@@ -137,6 +137,13 @@ struct Tastaturwahl {
 Tastaturwahl tastaturWählen(const QString& sitzungstyp, bool waylandAnzeige, bool xAnzeige,
                             const QString& wunsch);
 
+// The Qt platform plug-in for a session, or empty to leave Qt's choice: on a
+// Wayland session with XWayland at hand, the program's windows go through
+// XWayland, since a native Wayland client may neither read the clipboard in
+// the background (the compartments), nor place or raise its windows (the
+// notification, the countdown); the user's own QT_QPA_PLATFORM wins.
+QByteArray qtAnzeigeWählen(const QString& sitzungstyp, bool xAnzeige, const QByteArray& gesetzt);
+
 // The keyboard facilities of this session, chosen once at start. A Wayland
 // back end that cannot work here (no access to the devices, no /dev/uinput)
 // gives way to the X11 one, which still reaches the programs under XWayland;

@@ -228,8 +228,22 @@ UinputTastensender::UinputTastensender(Tastaturbauer bauer, const Rmlvo& belegun
     }
     Tastaturanlage anlage = bauer();
     if (!anlage.gerät) {
-        m_grund = QStringLiteral("Keine virtuelle Tastatur: /dev/uinput lässt sich nicht öffnen (%1).")
-                      .arg(QString::fromLocal8Bit(std::strerror(anlage.fehler)));
+        QString warum;
+        switch (anlage.fehler) {
+        case ENOENT:
+        case ENODEV:
+        case ENXIO:
+            warum = QStringLiteral("das Modul uinput ist nicht geladen");
+            break;
+        case EACCES:
+        case EPERM:
+            warum = QStringLiteral("kein Schreibrecht");
+            break;
+        default:
+            warum = QString::fromLocal8Bit(std::strerror(anlage.fehler));
+        }
+        m_grund =
+            QStringLiteral("Keine virtuelle Tastatur: /dev/uinput lässt sich nicht öffnen (%1).").arg(warum);
         return;
     }
     m_gerät = std::move(anlage.gerät);

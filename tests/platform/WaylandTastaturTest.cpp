@@ -288,6 +288,17 @@ TEST(EvdevTastenstatus, OhneOrdnerNichtVerfügbar) {
     EXPECT_FALSE(status.lesen(65).aktiv());
 }
 
+TEST(EvdevTastenstatus, EchterÖffnerNimmtNurEingabegeräte) {
+    Geräte g;
+    g.anlegen(kbd);
+    const Geräteöffnung datei = evdevÖffnen(g.ordner() + QStringLiteral("/event0"));
+    EXPECT_EQ(datei.gerät, nullptr); // a plain file has no input capabilities
+    EXPECT_EQ(datei.fehler, 0);
+    const Geräteöffnung fehlt = evdevÖffnen(g.ordner() + QStringLiteral("/event9"));
+    EXPECT_EQ(fehlt.gerät, nullptr);
+    EXPECT_EQ(fehlt.fehler, ENOENT);
+}
+
 TEST(EvdevTastenstatus, AnschlägeWährendEinerPauseZählenNicht) {
     Geräte g;
     g.anlegen(kbd);
@@ -447,7 +458,11 @@ TEST(UinputTastensender, WartetAufDenCompositor) {
 TEST(UinputTastensender, OhneUinputNichtVerfügbarMitGrund) {
     UinputTastensender sender([] { return Tastaturanlage{nullptr, ENODEV}; }, deutsch, [](int) {});
     EXPECT_FALSE(sender.isAvailable());
-    EXPECT_TRUE(sender.grund().contains(QStringLiteral("/dev/uinput")));
+    EXPECT_EQ(sender.grund(),
+              QStringLiteral("Keine virtuelle Tastatur: /dev/uinput lässt sich nicht öffnen (das "
+                             "Modul uinput ist nicht geladen)."));
+    UinputTastensender ohneRecht([] { return Tastaturanlage{nullptr, EACCES}; }, deutsch, [](int) {});
+    EXPECT_TRUE(ohneRecht.grund().contains(QStringLiteral("kein Schreibrecht")));
     QString fehler;
     EXPECT_FALSE(sender.SendKeys(QStringLiteral("a"), false, &fehler));
     EXPECT_EQ(fehler, sender.grund());
@@ -474,6 +489,13 @@ TEST(Tastaturwahl, WaylandNimmtEvdevX11BleibtBeiX11) {
             tastaturWählen(QString::fromUtf8(f.typ), f.wayland, f.x, QString::fromUtf8(f.wunsch)).zugang,
             f.erwartet)
             << f.typ << " " << f.wayland << f.x << " " << f.wunsch;
+}
+
+TEST(Tastaturwahl, QtLäuftAufWaylandÜberXWayland) {
+    EXPECT_EQ(qtAnzeigeWählen(QStringLiteral("wayland"), true, {}), QByteArray("xcb"));
+    EXPECT_EQ(qtAnzeigeWählen(QStringLiteral("wayland"), true, "wayland"), QByteArray());
+    EXPECT_EQ(qtAnzeigeWählen(QStringLiteral("wayland"), false, {}), QByteArray());
+    EXPECT_EQ(qtAnzeigeWählen(QStringLiteral("x11"), true, {}), QByteArray());
 }
 
 TEST(Belegung, AusDerUmgebungKdeGnomeOderDemSystem) {
