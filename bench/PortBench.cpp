@@ -147,11 +147,3 @@ void BM_Generator(benchmark::State& state) {
 BENCHMARK(BM_Generator)->Arg(10)->Arg(1)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,8 +16,9 @@ void nachVorn(QWidget* w) {
 }
 } // namespace
 
-Rechenfunktionen::Rechenfunktionen(Programm& p, Hauptform& f) : m_p(p), m_f(f), m_schnell(p, f) {
-    Aktionen& a = p.aktionen;
+Rechenfunktionen::Rechenfunktionen(Programm& p, Hauptform& f)
+    : m_p(p), m_f(f), m_schnell(p, f), m_anmeldung(p.aktionen) {
+    Aktionsanmeldung& a = m_anmeldung;
     a.registrieren(
         QStringLiteral("EUmrechner"), [this] { EUmrechner_Click(); }, [this] { return m_umrechnerAn; });
     a.registrieren(
@@ -40,10 +41,6 @@ Rechenfunktionen::Rechenfunktionen(Programm& p, Hauptform& f) : m_p(p), m_f(f), 
 }
 
 Rechenfunktionen::~Rechenfunktionen() {
-    for (const char* name :
-         {"EUmrechner", "PrimV2", "Sek2Min", "Zeit2Min", "Tagnummer", "Tag2Datum", "Datum2KW", "KW2Datum",
-          "SpeedoMeter", "SpritVerbrauch", "BMI_Errechnen", "ASCII_Zeichen", "Zeichen_ASCII"})
-        m_p.aktionen.entfernen(QString::fromUtf8(name));
     delete m_umrechner.data();
     delete m_prim.data();
 }

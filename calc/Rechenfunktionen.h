@@ -1,5 +1,6 @@
 #pragma once
 #include "Schnellrechner.h"
+#include "core/Aktionen.h"
 
 #include <QPointer>
 
@@ -45,6 +46,8 @@ private:
     QPointer<PrimFenster> m_prim;
     bool m_umrechnerAn = false;
     bool m_primAn = false;
+    // Last, so the actions go before what they use.
+    Aktionsanmeldung m_anmeldung;
 };
 
 } // namespace wexa::rechner

@@ -1,6 +1,7 @@
 #include "Aktionen.h"
 
 #include <QLoggingCategory>
+#include <utility>
 
 namespace wexa {
 
@@ -9,7 +10,7 @@ Q_LOGGING_CATEGORY(lcAktionen, "wexa.aktionen", QtInfoMsg)
 }
 
 void Aktionen::registrieren(const QString& name, Handler ausführen, Zustand häkchen) {
-    m_einträge.insert(name, Eintrag{std::move(ausführen), std::move(häkchen)});
+    m_einträge.insert(name, Eintrag{std::move(ausführen), std::move(häkchen), nullptr});
 }
 
 void Aktionen::entfernen(const QString& name) {
@@ -53,6 +54,19 @@ bool Aktionen::setzen(const QString& name, bool an) {
     if (!vorher) return false;
     if (*vorher != an) ausführen(name);
     return häkchen(name) == an;
+}
+
+void Aktionsanmeldung::registrieren(const QString& name, Aktionen::Handler ausführen,
+                                    Aktionen::Zustand häkchen) {
+    m_aktionen.m_einträge.insert(name, Aktionen::Eintrag{std::move(ausführen), std::move(häkchen), this});
+    if (!m_namen.contains(name)) m_namen << name;
+}
+
+Aktionsanmeldung::~Aktionsanmeldung() {
+    for (const QString& name : std::as_const(m_namen)) {
+        const auto it = m_aktionen.m_einträge.constFind(name);
+        if (it != m_aktionen.m_einträge.constEnd() && it->besitzer == this) m_aktionen.m_einträge.erase(it);
+    }
 }
 
 } // namespace wexa

@@ -51,15 +51,35 @@ public:
     }
 
 private:
+    friend class Aktionsanmeldung;
     struct Eintrag {
         Handler ausführen;
         Zustand häkchen;
+        const void* besitzer = nullptr;
     };
     bool unbekannt(const QString& name) const;
 
     QHash<QString, Eintrag> m_einträge;
     std::function<void(const QString&)> m_nachAusführen;
     mutable QSet<QString> m_gemeldet;
+};
+
+// One family's registrations, removed again when the family goes: its
+// handlers capture the family and must not outlive it. A name that another
+// family has registered anew since is left to that one. Keep it the last
+// member, so it goes first.
+class Aktionsanmeldung {
+public:
+    explicit Aktionsanmeldung(Aktionen& aktionen) : m_aktionen(aktionen) {}
+    ~Aktionsanmeldung();
+    Aktionsanmeldung(const Aktionsanmeldung&) = delete;
+    Aktionsanmeldung& operator=(const Aktionsanmeldung&) = delete;
+
+    void registrieren(const QString& name, Aktionen::Handler ausführen, Aktionen::Zustand häkchen = {});
+
+private:
+    Aktionen& m_aktionen;
+    QStringList m_namen;
 };
 
 } // namespace wexa

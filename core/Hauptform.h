@@ -41,7 +41,6 @@ public:
 
     // What the status tick does to the tray icon and the windows it drives.
     virtual void ResSparenAkt(bool an);              // resource-saving mode on/off
-    virtual void animationStarten(const QString&) {} // animated tray icon, empty = random style
     // Colours the colour-show window; false when there is none to colour.
     virtual bool halelujaFarbe(int rot, int grün, int blau);
 

@@ -9,10 +9,6 @@
 
 namespace wexa::extras {
 
-namespace {
-const char* const aktionsnamen[] = {"AnimationStarten", "AnimationStoppen", "QuoteZeigen", "DazaraAkt"};
-} // namespace
-
 Extrafunktionen::Extrafunktionen(Programm& p, Hauptform& f, std::function<void(const QIcon&)> bildZeigen,
                                  std::function<double()> zufall)
     : m_p(p), m_f(f), m_animation(
@@ -21,8 +17,9 @@ Extrafunktionen::Extrafunktionen(Programm& p, Hauptform& f, std::function<void(c
                               if (zeigen) zeigen(bild);
                           },
                           // The last picture hands back to the normal blue icon.
-                          [this] { m_f.IconFarbe(QStringLiteral("Blau")); }) {
-    Aktionen& a = p.aktionen;
+                          [this] { m_f.IconFarbe(QStringLiteral("Blau")); }),
+      m_anmeldung(p.aktionen) {
+    Aktionsanmeldung& a = m_anmeldung;
     a.registrieren(QStringLiteral("AnimationStarten"), [this] { m_animation.starten(QString()); });
     a.registrieren(QStringLiteral("AnimationStoppen"), [this] { m_animation.stoppen(); });
     a.registrieren(QStringLiteral("QuoteZeigen"), [this] { QuoteZeigen(); });
@@ -31,8 +28,6 @@ Extrafunktionen::Extrafunktionen(Programm& p, Hauptform& f, std::function<void(c
 }
 
 Extrafunktionen::~Extrafunktionen() {
-    for (const char* name : aktionsnamen)
-        m_p.aktionen.entfernen(QString::fromUtf8(name));
     delete m_quote.data();
     delete m_dazara.data();
 }

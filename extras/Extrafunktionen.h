@@ -1,5 +1,6 @@
 #pragma once
 #include "Trayanimation.h"
+#include "core/Aktionen.h"
 
 #include <QPointer>
 
@@ -57,6 +58,8 @@ private:
     bool m_startQuote = false;
     QPointer<DazaraFenster> m_dazara;
     bool m_dazaraAn = false;
+    // Last, so the actions go before what they use.
+    Aktionsanmeldung m_anmeldung;
 };
 
 } // namespace wexa::extras

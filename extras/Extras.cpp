@@ -13,16 +13,13 @@ namespace wexa::extras {
 using namespace plattform;
 
 Extras::Extras(Programm& p, Zwischenablage& ablage, QTimer& farbzeitgeber)
-    : m_p(p), m_ablage(ablage), m_farbzeitgeber(farbzeitgeber) {
-    m_p.aktionen.registrieren(QStringLiteral("ShowAblage"), [this] { ShowAblage_Click(); });
-    m_p.aktionen.registrieren(
+    : m_p(p), m_ablage(ablage), m_farbzeitgeber(farbzeitgeber), m_anmeldung(p.aktionen) {
+    m_anmeldung.registrieren(QStringLiteral("ShowAblage"), [this] { ShowAblage_Click(); });
+    m_anmeldung.registrieren(
         QStringLiteral("Haleluja"), [this] { Haleluja_Click(); }, [this] { return m_haleluja; });
 }
 
-Extras::~Extras() {
-    m_p.aktionen.entfernen(QStringLiteral("ShowAblage"));
-    m_p.aktionen.entfernen(QStringLiteral("Haleluja"));
-}
+Extras::~Extras() = default;
 
 void Extras::ShowAblage_Click() {
     auto& dialoge = m_p.plattform.dialoge;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Aktionen.h"
 #include "platform/Zwischenablage.h"
 
 #include <QPointer>
@@ -43,6 +44,8 @@ private:
     bool m_haleluja = false;
     std::unique_ptr<BildguckFenster> m_bildguck;
     std::unique_ptr<HalelujaFenster> m_halelujaFenster;
+    // Last, so the actions go before what they use.
+    Aktionsanmeldung m_anmeldung;
 };
 
 } // namespace wexa::extras

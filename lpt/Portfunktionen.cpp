@@ -10,8 +10,8 @@ namespace wexa::lpt {
 
 Portfunktionen::Portfunktionen(Programm& p, Hauptform& f, plattform::Portzugang& port,
                                std::function<void()> beenden)
-    : m_p(p), m_f(f), m_port(port), m_beenden(std::move(beenden)) {
-    Aktionen& a = p.aktionen;
+    : m_p(p), m_f(f), m_port(port), m_beenden(std::move(beenden)), m_anmeldung(p.aktionen) {
+    Aktionsanmeldung& a = m_anmeldung;
     a.registrieren(
         QStringLiteral("LPTSteuer"), [this] { LPTSteuer_Click(); }, [this] { return m_lptAn; });
     a.registrieren(
@@ -21,8 +21,6 @@ Portfunktionen::Portfunktionen(Programm& p, Hauptform& f, plattform::Portzugang&
 }
 
 Portfunktionen::~Portfunktionen() {
-    for (const char* name : {"LPTSteuer", "Generator", "LPT_an"})
-        m_p.aktionen.entfernen(QString::fromUtf8(name));
     // The program ends: no notifications, no marks to keep.
     m_generatorAn = m_lptAn = false;
     delete m_generator.data();

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Aktionen.h"
 #include <QPointer>
 #include <functional>
 
@@ -45,6 +46,8 @@ private:
     QPointer<GeneratorFenster> m_generator;
     bool m_lptAn = false;
     bool m_generatorAn = false;
+    // Last, so the actions go before what they use.
+    Aktionsanmeldung m_anmeldung;
 };
 
 } // namespace wexa::lpt

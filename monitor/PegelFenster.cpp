@@ -240,20 +240,18 @@ void PegelFenster::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 Pegelfunktionen::Pegelfunktionen(Programm& p, Hauptform& f, clsCPUload& last, plattform::Portzugang& port)
-    : m_p(p), m_f(f), m_last(last), m_port(port) {
-    p.aktionen.registrieren(
+    : m_p(p), m_f(f), m_last(last), m_port(port), m_anmeldung(p.aktionen) {
+    m_anmeldung.registrieren(
         QStringLiteral("CPU_Last_Anz"), [this] { CPU_Last_Anz_Click(); },
         [this] { return m_p.einstellungen.cpuLastAn; });
     // A stored "on" brings the meter up measuring and minimised, without the
     // notification.
-    p.aktionen.registrieren(
+    m_anmeldung.registrieren(
         QStringLiteral("CPU_Last_an"), [this] { cpuLastEinschalten(); },
         [this] { return m_p.einstellungen.cpuLastAn; });
 }
 
 Pegelfunktionen::~Pegelfunktionen() {
-    m_p.aktionen.entfernen(QStringLiteral("CPU_Last_Anz"));
-    m_p.aktionen.entfernen(QStringLiteral("CPU_Last_an"));
     if (m_fenster) {
         // The settings were written before: the stored state stays "on".
         m_fenster->programmEndet();

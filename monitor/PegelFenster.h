@@ -1,5 +1,6 @@
 #pragma once
 #include "Pegel.h"
+#include "core/Aktionen.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -99,6 +100,8 @@ private:
     clsCPUload& m_last;
     plattform::Portzugang& m_port;
     PegelFenster* m_fenster = nullptr;
+    // Last, so the actions go before what they use.
+    Aktionsanmeldung m_anmeldung;
 };
 
 } // namespace wexa::monitor

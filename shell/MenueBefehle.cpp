@@ -21,7 +21,7 @@ using namespace plattform;
 Menübefehle::Menübefehle(Programm& p, Hauptform& f, Startablauf& ablauf, Menübaum& baum, Traydienste dienste,
                          Menüanbindung& anbindung)
     : m_p(p), m_f(f), m_ablauf(ablauf), m_speicher(ablauf.einstellungen()), m_baum(baum), m_dienste(dienste),
-      m_anbindung(anbindung) {}
+      m_anbindung(anbindung), m_anmeldung(p.aktionen) {}
 
 void Menübefehle::registrieren() {
     using Handler = void (Menübefehle::*)();
@@ -67,25 +67,18 @@ void Menübefehle::registrieren() {
         // Start-up's check of the autostart entry.
         {"AutostartPrüfen", &Menübefehle::autostartPrüfen},
     };
-    Aktionen& aktionen = m_p.aktionen;
     for (const auto& [name, handler, feld] : tabelle) {
         Aktionen::Zustand häkchen;
         if (feld) häkchen = [this, feld = feld] { return m_p.menü.*feld; };
-        aktionen.registrieren(
+        m_anmeldung.registrieren(
             QString::fromUtf8(name), [this, handler = handler] { (this->*handler)(); }, std::move(häkchen));
-        m_namen << QString::fromUtf8(name);
     }
     // The chatbot's item keeps its check mark until the chatbot takes it over.
-    if (!aktionen.vorhanden(QStringLiteral("DazaraAkt"))) {
-        aktionen.registrieren(QStringLiteral("DazaraAkt"), [] {});
-        m_namen << QStringLiteral("DazaraAkt");
-    }
+    if (!m_p.aktionen.vorhanden(QStringLiteral("DazaraAkt")))
+        m_anmeldung.registrieren(QStringLiteral("DazaraAkt"), [] {});
 }
 
-Menübefehle::~Menübefehle() {
-    for (const QString& name : std::as_const(m_namen))
-        m_p.aktionen.entfernen(name);
-}
+Menübefehle::~Menübefehle() = default;
 
 void Menübefehle::meldung(const QString& zeile1, const QString& zeile2, int ms) {
     m_f.MeldungAnzeigen(zeile1, zeile2, ms);

@@ -1,5 +1,6 @@
 #pragma once
 #include "MenueAnbindung.h"
+#include "core/Aktionen.h"
 #include "platform/Traydienste.h"
 
 #include <QString>
@@ -97,10 +98,11 @@ private:
     Menübaum& m_baum;
     plattform::Traydienste m_dienste;
     Menüanbindung& m_anbindung;
-    QStringList m_namen;
     QString m_autostartPfad;
     bool m_sitzungEndet = false;
     bool m_editorWarten = false;
+    // Last, so the actions go before what they use.
+    Aktionsanmeldung m_anmeldung;
 };
 
 } // namespace wexa::shell

@@ -16,7 +16,8 @@
 
 namespace wexa::shell {
 
-Menüfeld::Menüfeld(Programm& programm, QWidget* parent) : QWidget(parent), Hauptform(programm) {
+Menüfeld::Menüfeld(Programm& programm, QWidget* parent)
+    : QWidget(parent), Hauptform(programm), m_anmeldung(programm.aktionen) {
     setObjectName(QStringLiteral("Menüfeld"));
     Timer1.setInterval(timer1Grundintervall);
     // The status tick stays on the second the clock synchronisation started it on.
@@ -36,8 +37,7 @@ Menüfeld::Menüfeld(Programm& programm, QWidget* parent) : QWidget(parent), Hau
     });
     connect(&Timer5, &QTimer::timeout, this, [this] { Timer5_Timer(); });
     programm.plattform.system.beiInstanzRuf([this] { nachVornKommen(); });
-    programm.aktionen.registrieren(QStringLiteral("BenutzersteuerungAnz"),
-                                   [this] { BenutzerFensterZeigen(); });
+    m_anmeldung.registrieren(QStringLiteral("BenutzersteuerungAnz"), [this] { BenutzerFensterZeigen(); });
 }
 
 void Menüfeld::setStartablauf(Startablauf* ablauf) {
@@ -54,7 +54,6 @@ void Menüfeld::laufzeitInGesamt() {
 }
 
 Menüfeld::~Menüfeld() {
-    programm().aktionen.entfernen(QStringLiteral("BenutzersteuerungAnz"));
     programm().plattform.system.beiInstanzRuf({});
 }
 

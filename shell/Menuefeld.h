@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Aktionen.h"
 #include "core/Hauptform.h"
 #include "platform/Traydienste.h"
 
@@ -79,6 +80,8 @@ private:
     std::function<bool(int, int, int)> m_farbziel;
     std::unique_ptr<Statustick> m_status;
     std::unique_ptr<Trayschale> m_tray;
+    // Last, so the actions go before what they use.
+    wexa::Aktionsanmeldung m_anmeldung;
 };
 
 } // namespace wexa::shell

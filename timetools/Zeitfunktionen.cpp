@@ -22,10 +22,11 @@ void nachVorn(QWidget* w) {
 Zeitfunktionen::Zeitfunktionen(Programm& p, Hauptform& f, plattform::Zeitdienste dienste,
                                std::function<void()> programmSchließen)
     : m_p(p), m_f(f), m_dienste(dienste), m_programmSchließen(std::move(programmSchließen)),
-      m_wecker(p, f, dienste.signalton, [this](float v) { runterfahrFensterZeigen(v); }) {
+      m_wecker(p, f, dienste.signalton, [this](float v) { runterfahrFensterZeigen(v); }),
+      m_anmeldung(p.aktionen) {
     using Weckmodus = Menüzustand::Weckmodus;
     const auto modus = [this](Weckmodus m) { return [this, m] { return m_p.menü.*weckfeld(m); }; };
-    Aktionen& a = m_p.aktionen;
+    Aktionsanmeldung& a = m_anmeldung;
     a.registrieren(
         QStringLiteral("Countdown"), [this] { Countdown_Click(); }, [this] { return m_countdownHäkchen; });
     a.registrieren(QStringLiteral("Stoppuhr"), [this] { Stoppuhr_Click(); });
@@ -59,18 +60,7 @@ bool Menüzustand::*Zeitfunktionen::weckfeld(Menüzustand::Weckmodus modus) {
     return &Menüzustand::VorQMT;
 }
 
-const QStringList& Zeitfunktionen::aktionsnamen() {
-    static const QStringList namen = {
-        QStringLiteral("Countdown"),    QStringLiteral("Stoppuhr"),     QStringLiteral("WeckDeaktivieren"),
-        QStringLiteral("WeckEinstell"), QStringLiteral("VorQMT"),       QStringLiteral("WeckZeiten"),
-        QStringLiteral("Wecker_an"),    QStringLiteral("Erinnerungen"), QStringLiteral("WeckfensterUhrzeit"),
-    };
-    return namen;
-}
-
 Zeitfunktionen::~Zeitfunktionen() {
-    for (const QString& name : aktionsnamen())
-        m_p.aktionen.entfernen(name);
     delete m_countdown.data();
     delete m_stoppuhr.data();
     delete m_runterfahr.data();

@@ -1,5 +1,6 @@
 #pragma once
 #include "Wecker.h"
+#include "core/Aktionen.h"
 
 #include "platform/Zeitdienste.h"
 
@@ -32,9 +33,6 @@ public:
     ~Zeitfunktionen();
     Zeitfunktionen(const Zeitfunktionen&) = delete;
     Zeitfunktionen& operator=(const Zeitfunktionen&) = delete;
-
-    // The names this family registers.
-    static const QStringList& aktionsnamen();
 
     // Alarm; the handlers keep the menu's check marks in the program state.
     void weckerAktivieren();
@@ -80,6 +78,8 @@ private:
     QPointer<StoppuhrFenster> m_stoppuhr;
     QPointer<RunterfahrFenster> m_runterfahr;
     bool m_countdownHäkchen = false;
+    // Last, so the actions go before what they use.
+    Aktionsanmeldung m_anmeldung;
 };
 
 } // namespace wexa::zeit

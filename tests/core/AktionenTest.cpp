@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using wexa::Aktionen;
+using wexa::Aktionsanmeldung;
 
 namespace {
 
@@ -78,6 +79,24 @@ TEST(Aktionen, einHandlerDarfDieTabelleÄndern) {
     EXPECT_EQ(a.namen(), QStringList{QStringLiteral("B")});
     EXPECT_TRUE(a.ausführen(QStringLiteral("B")));
     EXPECT_TRUE(s.an);
+}
+
+// A family's actions go with it; one that another family took over since stays.
+TEST(Aktionen, anmeldungEntferntNurWasIhrNochGehört) {
+    Aktionen a;
+    int neu = 0;
+    {
+        Aktionsanmeldung alt(a);
+        alt.registrieren(QStringLiteral("Eigen"), [] {});
+        alt.registrieren(QStringLiteral("Geteilt"), [] {});
+        a.registrieren(QStringLiteral("Geteilt"), [&neu] { ++neu; });
+        Aktionsanmeldung übernahme(a);
+        übernahme.registrieren(QStringLiteral("Übernommen"), [] {});
+        alt.registrieren(QStringLiteral("Übernommen"), [] {});
+    }
+    EXPECT_EQ(a.namen(), QStringList{QStringLiteral("Geteilt")});
+    EXPECT_TRUE(a.ausführen(QStringLiteral("Geteilt")));
+    EXPECT_EQ(neu, 1);
 }
 
 } // namespace

@@ -4,18 +4,16 @@
 
 namespace wexa::test {
 
-Testform::Testform(Programm& p, QString trenner) : Hauptform(p), m_trenner(std::move(trenner)) {
+Testform::Testform(Programm& p, QString trenner)
+    : Hauptform(p), m_trenner(std::move(trenner)), m_anmeldung(p.aktionen) {
     zustandsaktionen();
 }
 
-Testform::~Testform() {
-    for (const QString& name : std::as_const(m_registriert))
-        programm().aktionen.entfernen(name);
-}
+Testform::~Testform() = default;
 
 void Testform::stellvertreten(const QStringList& namen) {
     for (const QString& name : namen) {
-        programm().aktionen.registrieren(
+        m_anmeldung.registrieren(
             name,
             [this, name] {
                 ausgeführt << name;
@@ -23,7 +21,6 @@ void Testform::stellvertreten(const QStringList& namen) {
                 if (beiAktion) beiAktion(name);
             },
             [this, name] { return schalter.value(name); });
-        m_registriert << name;
     }
 }
 
@@ -33,14 +30,13 @@ void Testform::zustandsaktionen() {
     using Weckmodus = Menüzustand::Weckmodus;
     const auto registrieren = [&](const QString& name, std::function<void()> tun,
                                   std::function<bool()> zustand) {
-        p.aktionen.registrieren(
+        m_anmeldung.registrieren(
             name,
             [this, name, tun = std::move(tun)] {
                 ausgeführt << name;
                 tun();
             },
             std::move(zustand));
-        m_registriert << name;
     };
     const auto umschalter = [&](const char* name, bool Menüzustand::*feld) {
         registrieren(

@@ -69,7 +69,8 @@ private:
     void zustandsaktionen();
 
     QString m_trenner;
-    QStringList m_registriert;
+    // Last, so the stand-ins go before what they use.
+    Aktionsanmeldung m_anmeldung;
 };
 
 } // namespace wexa::test
