@@ -61,6 +61,7 @@ public:
     QList<int> anschlagsfolge() const override { return m_folge; }
 
     int geräteAnzahl() const { return static_cast<int>(m_geräte.size()); }
+    bool belegungBekannt() const { return static_cast<bool>(m_karte); }
     // German, naming the device and how to get access; empty while none was refused.
     const QString& zugriffsfehler() const { return m_zugriffsfehler; }
     // Called once, at the first refused device.
