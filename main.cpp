@@ -1,4 +1,5 @@
 #include "calc/Rechenfunktionen.h"
+#include "chat/Chatfunktionen.h"
 #include "core/Benutzer.h"
 #include "core/Programm.h"
 #include "core/Start.h"
@@ -9,6 +10,9 @@
 #include "monitor/CpuLoad.h"
 #include "monitor/PegelFenster.h"
 #include "platform/Portzugang.h"
+#include "platform/linux/EmpfaengerDBus.h"
+#include "platform/linux/LinuxChatdienste.h"
+#include "platform/linux/LinuxMediendienste.h"
 #include "platform/linux/LinuxPlattform.h"
 #include "platform/linux/LinuxProzessorlast.h"
 #include "platform/linux/LinuxTastatur.h"
@@ -16,15 +20,20 @@
 #include "platform/linux/LinuxZeitdienste.h"
 #include "platform/linux/PpdevPort.h"
 #include "platform/linux/Signalbruecke.h"
+#include "platform/sim/IrEmpfaenger.h"
+#include "remote/Fernbedienfunktionen.h"
 #include "shell/LadeFenster.h"
 #include "shell/Menuefeld.h"
 #include "shell/TraySchale.h"
 #include "shell/TraySymbol.h"
+#include "timetools/Herunterfahren.h"
 #include "timetools/Zeitfunktionen.h"
+#include "update/Selbstupdate.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
@@ -65,7 +74,17 @@ int main(int argc, char* argv[]) {
         },
         [] { return QRandomGenerator::global()->generateDouble(); });
 
+    // The self-update and its menu items; the share's SystemDateien go to
+    // the user's own data folder.
+    wexa::update::Selbstupdate selbstupdate(
+        programm, menüfeld, lade,
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Wexa"),
+        [&menüfeld] { menüfeld.schließen(static_cast<int>(wexa::Schließmodus::Programmcode)); });
+
     wexa::Starthaken haken;
+    haken.updatePrüfen = [&selbstupdate] { return selbstupdate.updatePrüfen(); };
+    haken.DateiUpdate = [&selbstupdate] { selbstupdate.DateiUpdate(); };
+    haken.updateAufräumen = [&selbstupdate] { selbstupdate.updateAufräumen(); };
     // The quote window at start (extrafunktionen.quoteBeimStart) is wired once the
     // end-to-end harness closes it or starts with quotes switched off.
     haken.cpuStapelgröße = [&cpuLast](int n) { cpuLast.setStackSize(n); };
@@ -107,11 +126,32 @@ int main(int argc, char* argv[]) {
     menüfeld.tray()->anbindung().TastenSenden = [&tastatur](const QString& folge) {
         tastatur.dienste.sender.SendKeys(folge, true);
     };
+    // The remote control: the receiver on the port (the simulated receiver
+    // where there is none), its keys through the same keystroke sender, the
+    // media player over MPRIS and the volume through the sound server.
+    wexa::plattform::sim::IrEmpfaenger simEmpfänger(plattform.uhr);
+    portzugang.setSimGerät(&simEmpfänger);
+    wexa::plattform::EmpfaengerDBus empfängerAmBus(simEmpfänger);
+    empfängerAmBus.anmelden();
+    wexa::plattform::LinuxMediendienste mediendienste;
+    auto medien = mediendienste.dienste();
+    wexa::fern::Fernbedienfunktionen fernbedienung(
+        programm, menüfeld, portzugang, tastatur.dienste.sender, medien, [&] {
+            if (wexa::zeit::herunterfahren(programm, menüfeld, traydienste.dienste().sitzung,
+                                           QStringLiteral("Fernbedienung")))
+                menüfeld.schließen(static_cast<int>(wexa::Schließmodus::Programmcode));
+        });
     // The clipboard viewer and the colour show, which Timer3 colours.
     wexa::extras::Extras extras(programm, traydienste.dienste().zwischenablage, menüfeld.Timer3);
     menüfeld.setFarbziel(
         [&extras](int rot, int grün, int blau) { return extras.halelujaFarbe(rot, grün, blau); });
     menüfeld.setCpuLast([&cpuLast] { return cpuLast.Value(true); });
+    // The LAN messenger, on again if it was on when the program last ran.
+    wexa::plattform::LinuxChatdienste chatdienste(plattform.system.GetUserName(),
+                                                  plattform.system.ComputerName());
+    wexa::chat::Chatfunktionen chat(programm, menüfeld, chatdienste.dienste());
+    if (wexa::plattform::Dienstfehler fehler; !chatdienste.dienst().gespeichertenZustandHerstellen(&fehler))
+        qWarning("Nachrichtendienst nicht gestartet: %d %s", fehler.nummer, qPrintable(fehler.text));
 
     wexa::plattform::Signalbruecke signale;
     // Ended while the start's quote window shows: nothing is loaded yet, so

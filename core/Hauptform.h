@@ -40,7 +40,7 @@ public:
     virtual void laufzeitInGesamt() {}
 
     // What the status tick does to the tray icon and the windows it drives.
-    virtual void ResSparenAkt(bool an);              // resource-saving mode on/off
+    virtual void ResSparenAkt(bool an); // resource-saving mode on/off
     // Colours the colour-show window; false when there is none to colour.
     virtual bool halelujaFarbe(int rot, int grün, int blau);
 

@@ -5,6 +5,7 @@
 #include "Befehlszeile.h"
 #include "Formate.h"
 #include "Hauptform.h"
+#include "Hauptpfad.h"
 #include "Programm.h"
 #include "Textdatei.h"
 
@@ -74,9 +75,7 @@ bool Startablauf::hauptpfadErmitteln() {
         return true;
     }
     if (zeile.isNull()) return true; // stays empty: the program folder is taken below
-    QString wert = zeile.mid(zeile.indexOf(QLatin1Char('=')) + 1).trimmed();
-    if (wert.size() > 1 && (wert.endsWith(QLatin1Char('/')) || wert.endsWith(QLatin1Char('\\'))))
-        wert.chop(1);
+    const QString wert = hauptpfad::bereinigt(zeile.mid(zeile.indexOf(QLatin1Char('=')) + 1));
     // A control character means the line swallowed more than the path.
     if (wert.isEmpty() || textdatei::hatSteuerzeichen(wert)) {
         m_p.plattform.dialoge.MsgBox(
@@ -89,7 +88,7 @@ bool Startablauf::hauptpfadErmitteln() {
     // On this system a usable main path is an absolute folder. A drive path
     // kept from an older installation cannot be reached here: the program
     // folder stands in, and the next save replaces the stored value.
-    if (!wert.startsWith(QLatin1Char('/'))) {
+    if (!hauptpfad::gültig(wert)) {
         m_p.FehlerLog(0, QStringLiteral("Kein absoluter Pfad, der Programmordner gilt: ") + wert, kontext);
         return true;
     }

@@ -28,6 +28,10 @@ public:
     // Another instance of this program, started from this folder, runs for
     // this user. The first call that finds none makes this the instance.
     virtual bool PrevInstance() = 0;
+    // An instance of the program named `programmname` in this folder runs
+    // for this user (it holds its lock). Lets the updater and the updated
+    // program wait for each other; the newcomer's own lock is not touched.
+    virtual bool instanzLäuft(const QString& programmname) const = 0;
     // Asks the running instance to come forward; false when none answers.
     virtual bool ErsteInstanzRufen() = 0;
     // `ruf` runs on the event loop whenever a later start asks this instance

@@ -29,8 +29,12 @@ PAKETE=(
     x11-xkb-utils libxcb1-dev
     # the tray's screen saver and document fall-backs (xdg-screensaver, xdg-open, xset)
     xdg-utils x11-xserver-utils
+    # the remote control: the volume through libpulse; a private sound server in its tests
+    libpulse-dev pulseaudio
     # the Debian package and its checks (scripts/paket.sh, scripts/test.sh)
     dpkg-dev fakeroot file lintian appstream desktop-file-utils
+    # the chat test waits for listening ports (ss); the directory search and its private slapd
+    iproute2 libldap-dev slapd
 )
 # The plot of bench/messen.sh.
 if [[ ${1:-} == --bench ]]; then
@@ -65,5 +69,8 @@ if ((EUID != 0)); then
 fi
 
 echo "install-deps: installiere ${fehlend[*]}"
+# The tests start a slapd of their own; the package must not set up a
+# directory for the machine.
+echo "slapd slapd/no_configuration boolean true" | "${als_root[@]}" debconf-set-selections
 "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
 "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${fehlend[@]}"

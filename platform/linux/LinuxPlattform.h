@@ -63,6 +63,7 @@ public:
     QString Befehlszeile() const override;
     QLocale Gebietsschema() const override { return QLocale::system(); }
     bool PrevInstance() override;
+    bool instanzLäuft(const QString& programmname) const override;
     bool ErsteInstanzRufen() override;
     void beiInstanzRuf(std::function<void()> ruf) override;
     // Where the per-user instance lock of a program in a folder lives: in

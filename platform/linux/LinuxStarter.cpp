@@ -42,6 +42,10 @@ QStringList LinuxStarter::kandidaten(Rolle rolle) {
         return {QStringLiteral("gnome-control-center")};
     case Rolle::Bildschirmschoner:
         return {QStringLiteral("xdg-screensaver"), QStringLiteral("xset")};
+    case Rolle::Medienspieler:
+        return {QStringLiteral("rhythmbox"),  QStringLiteral("audacious"), QStringLiteral("strawberry"),
+                QStringLiteral("clementine"), QStringLiteral("elisa"),     QStringLiteral("lollypop"),
+                QStringLiteral("quodlibet"),  QStringLiteral("vlc")};
     }
     return {};
 }

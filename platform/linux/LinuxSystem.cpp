@@ -142,6 +142,19 @@ bool LinuxSystem::PrevInstance() {
     return false;
 }
 
+bool LinuxSystem::instanzLäuft(const QString& programmname) const {
+    if (programmname == Programmname() && m_sperre) return true;
+    const QString datei = sperrdatei(Programmordner(), programmname);
+    if (datei.isEmpty()) return false; // without a lock nobody waits for anybody
+    QLockFile sperre(datei);
+    sperre.setStaleLockTime(0);
+    if (sperre.tryLock(0)) {
+        sperre.unlock();
+        return false;
+    }
+    return sperre.error() == QLockFile::LockFailedError;
+}
+
 bool LinuxSystem::ErsteInstanzRufen() {
     const QString datei = sperrdatei(Programmordner(), Programmname());
     if (datei.isEmpty()) return false;

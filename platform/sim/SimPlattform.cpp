@@ -96,6 +96,8 @@ QString SimStarter::rollenName(Rolle rolle) {
         return QStringLiteral("<Zeiteinstellung>");
     case Rolle::Bildschirmschoner:
         return QStringLiteral("<Bildschirmschoner>");
+    case Rolle::Medienspieler:
+        return QStringLiteral("<Medienspieler>");
     }
     return {};
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include "../Plattform.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
+#include <QStringList>
 #include <deque>
 #include <functional>
 
@@ -138,6 +140,15 @@ public:
     QString Befehlszeile() const override { return befehlszeile; }
     QLocale Gebietsschema() const override { return gebietsschema; }
     bool PrevInstance() override { return andereInstanz; }
+    // A name in `laufend` runs; each call counts down its `laufendNoch`
+    // answers first (an instance that ends after a while).
+    bool instanzLäuft(const QString& programmname) const override {
+        if (int& rest = laufendNoch[programmname]; rest > 0) {
+            --rest;
+            return true;
+        }
+        return laufend.contains(programmname);
+    }
     bool ErsteInstanzRufen() override {
         ++instanzRufe;
         return ersteAntwortet;
@@ -154,6 +165,8 @@ public:
     bool andereInstanz = false;
     bool ersteAntwortet = true; // the running instance answers the call
     int instanzRufe = 0;
+    QStringList laufend;
+    mutable QHash<QString, int> laufendNoch;
     std::function<void()> instanzRuf; // what this instance does when called
 };
 

@@ -10,7 +10,9 @@ e2e_anfang "$@"
 export COMPUTERNAME=PRUEFPLATZ
 HAUPT=$E2E_ORDNER/haupt
 GELOGGT=$HAUPT/Geloggt
-mkdir -p "$GELOGGT"
+# A main path as workstations share it: with the two folders the start
+# synchronises (a missing one would be noted in the log).
+mkdir -p "$GELOGGT" "$HAUPT/WexaDateien" "$HAUPT/SystemDateien"
 # The greeting must show: its window tells that the user's settings are loaded.
 schreibe_1252 "$PROGRAMMORDNER/Wexa.ini" <<INI
 HauptPfad= $HAUPT

@@ -164,6 +164,8 @@ TEST(Rollenwahl, ErsterInstallierterKandidatOderErsatz) {
          {"-x", "timedatectl", "status"}},
         {Rolle::Bildschirmschoner, {}, {"xdg-screensaver", "xset"}, "xdg-screensaver", {"activate"}},
         {Rolle::Bildschirmschoner, {}, {"xset"}, "xset", {"s", "activate"}},
+        {Rolle::Medienspieler, {}, {"vlc", "audacious"}, "audacious", {}},
+        {Rolle::Medienspieler, {}, {}, "", {}},
         {Rolle::Terminal, {}, {}, "", {}},
     };
     for (const Fall& f : fälle) {
