@@ -38,6 +38,11 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+    if (const QByteArray anzeige = wexa::plattform::qtAnzeigeWählen(qEnvironmentVariable("XDG_SESSION_TYPE"),
+                                                                    qEnvironmentVariableIsSet("DISPLAY"),
+                                                                    qgetenv("QT_QPA_PLATFORM"));
+        !anzeige.isEmpty())
+        qputenv("QT_QPA_PLATFORM", anzeige);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wexa"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -165,6 +170,13 @@ int main(int argc, char* argv[]) {
                      });
 
     if (!ablauf.Main()) return ablauf.exitCode();
+    // What the keyboard back end of this session could not use, and how the
+    // user mends it: once, now that the log and the notifications exist.
+    tastaturdienste.hinweiseAn([&programm, &menüfeld](const QString& titel, const QString& text) {
+        // The log line adds its own ", am … Uhr." after the text.
+        programm.FehlerLog(0, text.endsWith(QLatin1Char('.')) ? text.chopped(1) : text, titel);
+        menüfeld.MeldungAnzeigen(titel, text, 8000);
+    });
     // Ended while it was still starting (a signal handled during a wait).
     if (menüfeld.programmEndet() || vorDemLaden) return 0;
     return QApplication::exec();

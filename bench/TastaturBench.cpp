@@ -6,13 +6,17 @@
 #include "core/Hauptform.h"
 #include "core/Programm.h"
 #include "keyboard/TastaturTeil.h"
+#include "platform/linux/EvdevTastenstatus.h"
 #include "platform/linux/LinuxTastatur.h"
 #include "platform/sim/SimPlattform.h"
 #include "platform/sim/SimTastatur.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,5 +61,44 @@ void BM_PollOhneTaste_X11(benchmark::State& state) {
     PollOhneTaste(state, tastatur.dienste(), u);
 }
 BENCHMARK(BM_PollOhneTaste_X11)->Unit(benchmark::kMicrosecond);
+
+// The evdev key state of Wayland sessions with four idle devices (socket
+// pairs in place of /dev/input nodes): the poll's one poll() and nothing else.
+class StilleQuelle final : public plattform::Eingabegerät {
+public:
+    explicit StilleQuelle(int fd) : m_fd(fd) {}
+    ~StilleQuelle() override { ::close(m_fd); }
+    int fd() const override { return m_fd; }
+    std::bitset<tastenAnzahl> gedrückt() override { return {}; }
+    bool numLock() override { return false; }
+
+private:
+    int m_fd;
+};
+
+void BM_PollOhneTaste_Evdev(benchmark::State& state) {
+    Umgebung u;
+    QTemporaryDir geräte;
+    std::vector<int> gegenstellen;
+    for (int i = 0; i < 4; ++i) {
+        QFile f(geräte.filePath(QStringLiteral("event%1").arg(i)));
+        if (!f.open(QIODevice::WriteOnly)) state.SkipWithError("no device folder");
+    }
+    plattform::EvdevTastenstatus status(
+        geräte.path(),
+        [&gegenstellen](const QString&) -> plattform::Geräteöffnung {
+            int paar[2];
+            if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, paar) != 0) return {};
+            gegenstellen.push_back(paar[1]);
+            return {std::make_unique<StilleQuelle>(paar[0]), 0};
+        },
+        plattform::Rmlvo{{}, {}, QStringLiteral("de"), {}, {}});
+    plattform::sim::SimTastatur sim;
+    const plattform::Tastaturdienste d = sim.dienste();
+    PollOhneTaste(state, {status, d.sender, d.ablage}, u);
+    for (int fd : gegenstellen)
+        ::close(fd);
+}
+BENCHMARK(BM_PollOhneTaste_Evdev)->Unit(benchmark::kMicrosecond);
 
 } // namespace

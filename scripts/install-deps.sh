@@ -10,6 +10,10 @@ PAKETE=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     libx11-dev libxi-dev libxtst-dev
+    # Wayland sessions: input devices, the uinput keyboard and XKB layouts
+    libevdev-dev libxkbcommon-dev
+    # the headless Wayland compositor of the end-to-end tests, and Qt on Wayland
+    weston qt6-wayland
     # tests, benchmarks, sanitizer and fuzz builds
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev

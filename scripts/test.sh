@@ -120,7 +120,7 @@ fi
 # 4. The fuzz targets, each from its seed corpus, for a bounded time. New
 # inputs go to the build folder; the seeds in fuzz/corpus stay as they are.
 abschnitt "Fuzz-Build ($BUILD_FUZZ)"
-FUZZ_ZIELE=(einstellungen befehlszeile benutzerliste sendkeys countdown eingaben extras port update stanza fernbedienung)
+FUZZ_ZIELE=(einstellungen befehlszeile benutzerliste sendkeys countdown eingaben extras port update stanza fernbedienung tastaturquellen)
 if CC=clang CXX=clang++ cmake -S . -B "$BUILD_FUZZ" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXA_FUZZ=ON -DWEXA_TESTS=OFF \
     -DWEXA_WERROR=ON &&
     cmake --build "$BUILD_FUZZ" -j"$JOBS" --target "${FUZZ_ZIELE[@]/#/wexa_fuzz_}"; then

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <array>
 #include <bitset>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -123,14 +124,47 @@ private:
     int m_änderungen = 0;
 };
 
+// Which key source and keystroke sender a session gets.
+enum class Tastaturzugang { X11, Evdev };
+struct Tastaturwahl {
+    Tastaturzugang zugang = Tastaturzugang::X11;
+    QString grund; // German, for the log
+};
+// X11's sources where the session is X11; the kernel's devices and a virtual
+// keyboard where it is Wayland (XDG_SESSION_TYPE, or a Wayland display
+// without an X one), since there X11 sees only the programs that run through
+// XWayland. `wunsch` is the user's choice ("x11" or "evdev"), which wins.
+Tastaturwahl tastaturWählen(const QString& sitzungstyp, bool waylandAnzeige, bool xAnzeige,
+                            const QString& wunsch);
+
+// The Qt platform plug-in for a session, or empty to leave Qt's choice: on a
+// Wayland session with XWayland at hand, the program's windows go through
+// XWayland, since a native Wayland client may neither read the clipboard in
+// the background (the compartments), nor place or raise its windows (the
+// notification, the countdown); the user's own QT_QPA_PLATFORM wins.
+QByteArray qtAnzeigeWählen(const QString& sitzungstyp, bool xAnzeige, const QByteArray& gesetzt);
+
+// The keyboard facilities of this session, chosen once at start. A Wayland
+// back end that cannot work here (no access to the devices, no /dev/uinput)
+// gives way to the X11 one, which still reaches the programs under XWayland;
+// what was chosen and why is written to the log category wexa.tastatur, and
+// what the user can mend is handed to the program as a notice.
 class LinuxTastatur {
 public:
-    Tastaturdienste dienste() { return {m_status, m_sender, m_ablage}; }
+    LinuxTastatur();
+    ~LinuxTastatur();
+    Tastaturdienste dienste() { return {*m_status, *m_sender, m_ablage}; }
+    // Notices (title, text) so far and from now on; kept until a receiver is set.
+    void hinweiseAn(std::function<void(const QString& titel, const QString& text)> empfänger);
 
 private:
-    XiTastenstatus m_status;
-    XTestTastensender m_sender;
+    void hinweis(const QString& titel, const QString& text);
+
+    std::unique_ptr<Tastenstatus> m_status;
+    std::unique_ptr<Tastensender> m_sender;
     QtKopierablage m_ablage;
+    QList<std::pair<QString, QString>> m_hinweise;
+    std::function<void(const QString&, const QString&)> m_empfänger;
 };
 
 } // namespace wexa::plattform
