@@ -18,7 +18,8 @@ desktop__warte 30 test -S "$XDG_RUNTIME_DIR/$SOCKEL" || fehlschlag "weston start
 export WAYLAND_DISPLAY=$SOCKEL XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland
 LOG=$PROGRAMMORDNER/WexaLogger.txt
 AUSGABE=$E2E_ORDNER/wexa-0.log
-wexa_starten
+# Straight to the tray: the daily quote is not what is checked here.
+wexa_starten -noQuote
 warte_bis_geladen
 pruefe "Wexa lebt nicht mehr" lebt "$WEXA_PID"
 pruefe "Qt läuft nicht über Wayland: $(cat "$AUSGABE")" bash -c "! grep -q 'platform plugin' '$AUSGABE'"
