@@ -14,7 +14,9 @@ bool altesFormat(const QString& pfad) {
 
 QString bereinigt(const QString& pfad) {
     QString wert = pfad.trimmed();
-    if (wert.size() > 1 && (wert.endsWith(QLatin1Char('/')) || wert.endsWith(QLatin1Char('\\'))))
+    // "/srv/w//" names the same folder as "/srv/w"; a separator left at the
+    // end would double up in every path built from it.
+    while (wert.size() > 1 && (wert.endsWith(QLatin1Char('/')) || wert.endsWith(QLatin1Char('\\'))))
         wert.chop(1);
     return wert;
 }

@@ -11,7 +11,7 @@ bool gültig(const QString& pfad);
 // A drive or network path as older installations stored it ("K:\…", "\\server\…").
 bool altesFormat(const QString& pfad);
 
-// Trimmed, without one trailing "/" or "\" (the root stays as it is).
+// Trimmed, without trailing "/" or "\" (a root stays as it is).
 QString bereinigt(const QString& pfad);
 
 } // namespace wexa::hauptpfad

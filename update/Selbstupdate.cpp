@@ -128,8 +128,9 @@ bool Selbstupdate::iniLesen() {
 bool Selbstupdate::hauptpfadSicherstellen() {
     auto& dialoge = m_p.plattform.dialoge;
     for (;;) {
-        if (hauptpfad::gültig(m_p.hauptPfad)) {
-            m_p.hauptPfad = hauptpfad::bereinigt(m_p.hauptPfad);
+        // Judged as it will be used: "///" is the root once cleaned.
+        if (const QString pfad = hauptpfad::bereinigt(m_p.hauptPfad); hauptpfad::gültig(pfad)) {
+            m_p.hauptPfad = pfad;
             return true;
         }
         // A drive path kept from an older installation cannot be reached

@@ -229,9 +229,12 @@ TEST_F(Start, einStartOhneQuotefensterBehältDieGespeicherteQuotenummer) {
 }
 
 TEST_F(Start, hauptpfadAusWexaIni) {
-    schreibe(QStringLiteral("Wexa.ini"), "Leistung= 1\r\nHauptPfad= /srv/wexa/ \r\n");
-    ASSERT_TRUE(starte(QString()));
-    EXPECT_EQ(programm->hauptPfad, QStringLiteral("/srv/wexa"));
+    for (const char* zeile :
+         {"HauptPfad= /srv/wexa/ ", "HauptPfad= /srv/wexa//", "HauptPfad= /srv/wexa\\/"}) {
+        schreibe(QStringLiteral("Wexa.ini"), QByteArray("Leistung= 1\r\n") + zeile + "\r\n");
+        ASSERT_TRUE(starte(QString())) << zeile;
+        EXPECT_EQ(programm->hauptPfad, QStringLiteral("/srv/wexa")) << zeile;
+    }
 }
 
 TEST_F(Start, hauptpfadAusWexaIniMitNurCrAlsZeilenende) {

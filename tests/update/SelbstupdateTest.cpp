@@ -387,6 +387,13 @@ TEST_F(Update, HauptpfadAbfrageBeimStart) {
         sim::inputBox("Fatal Error", QString(frage).replace("HauptPfad=/mnt/w", "mnt/w"), ""));
     EXPECT_FALSE(su().updatePrüfen());
     EXPECT_EQ(beendet, 1);
+
+    // Only separators: the root once cleaned, which is no main path either.
+    programm->hauptPfad = "///";
+    sim.dialoge.erwarte(sim::inputBox("Fatal Error", QString(frage).replace("HauptPfad=/mnt/w", "///"),
+                                      freigabe.path() + "//"));
+    EXPECT_FALSE(su().updatePrüfen());
+    EXPECT_EQ(programm->hauptPfad, freigabe.path());
 }
 
 TEST_F(Update, HostpfadÄndern) {
